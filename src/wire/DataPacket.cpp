@@ -1,0 +1,214 @@
+#include "wire/DataPacket.h"
+
+#include "wire/Rpc.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace wire {
+
+namespace {
+
+struct TypeName {
+    ColumnType type;
+    QLatin1StringView name;
+};
+
+constexpr std::array<TypeName, 12> TypeNames{{
+    {ColumnType::Integer, QLatin1StringView("integer")},
+    {ColumnType::LargeInt, QLatin1StringView("largeint")},
+    {ColumnType::Float, QLatin1StringView("float")},
+    {ColumnType::Currency, QLatin1StringView("currency")},
+    {ColumnType::Bcd, QLatin1StringView("bcd")},
+    {ColumnType::Boolean, QLatin1StringView("boolean")},
+    {ColumnType::String, QLatin1StringView("string")},
+    {ColumnType::Memo, QLatin1StringView("memo")},
+    {ColumnType::Date, QLatin1StringView("date")},
+    {ColumnType::Time, QLatin1StringView("time")},
+    {ColumnType::DateTime, QLatin1StringView("datetime")},
+    {ColumnType::Blob, QLatin1StringView("blob")},
+}};
+
+const QString DateFormat = QStringLiteral("yyyy-MM-dd");
+const QString TimeFormat = QStringLiteral("HH:mm:ss");
+const QString DateTimeFormat = QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz");
+
+[[noreturn]] void badCell(ColumnType type, const QJsonValue &value)
+{
+    Q_UNUSED(value);
+    throw RpcError(ParseError, QStringLiteral("A cell does not fit its %1 column").arg(columnTypeName(type)));
+}
+
+double wholeNumber(ColumnType type, const QJsonValue &value, double low, double high)
+{
+    const double d = value.toDouble();
+    if (!value.isDouble() || d != std::trunc(d) || d < low || d > high)
+        badCell(type, value);
+    return d;
+}
+
+template <class T>
+T parsed(ColumnType type, const QJsonValue &value, T (*parse)(const QString &, const QString &), const QString &format)
+{
+    const T result = value.isString() ? parse(value.toString(), format) : T();
+    if (!result.isValid())
+        badCell(type, value);
+    return result;
+}
+
+QDate parseDate(const QString &text, const QString &format) { return QDate::fromString(text, format); }
+QTime parseTime(const QString &text, const QString &format) { return QTime::fromString(text, format); }
+QDateTime parseDateTime(const QString &text, const QString &format) { return QDateTime::fromString(text, format); }
+
+} // namespace
+
+QString columnTypeName(ColumnType type)
+{
+    for (const TypeName &entry : TypeNames) {
+        if (entry.type == type)
+            return entry.name;
+    }
+    return {};
+}
+
+std::optional<ColumnType> columnTypeFromName(const QString &name)
+{
+    for (const TypeName &entry : TypeNames) {
+        if (entry.name == name)
+            return entry.type;
+    }
+    return std::nullopt;
+}
+
+QJsonObject encodeColumn(const Column &column)
+{
+    QJsonObject object{{QStringLiteral("name"), column.name}, {QStringLiteral("type"), columnTypeName(column.type)}};
+    if (column.size != 0)
+        object.insert(QLatin1String("size"), column.size);
+    return object;
+}
+
+Column decodeColumn(const QJsonValue &value)
+{
+    const QJsonObject object = value.toObject();
+    const QString name = object.value(QLatin1String("name")).toString();
+    const auto type = columnTypeFromName(object.value(QLatin1String("type")).toString());
+    if (!value.isObject() || name.isEmpty() || !type)
+        throw RpcError(ParseError, QStringLiteral("A data packet column needs a name and a known type"));
+    return Column{name, *type, object.value(QLatin1String("size")).toInt()};
+}
+
+QJsonArray encodeColumns(const QList<Column> &columns)
+{
+    QJsonArray array;
+    for (const Column &column : columns)
+        array.append(encodeColumn(column));
+    return array;
+}
+
+QList<Column> decodeColumns(const QJsonValue &value)
+{
+    if (!value.isArray())
+        throw RpcError(ParseError, QStringLiteral("A data packet needs a list of columns"));
+    QList<Column> columns;
+    for (const QJsonValue &column : value.toArray())
+        columns.append(decodeColumn(column));
+    return columns;
+}
+
+QJsonValue cellToJson(ColumnType type, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull())
+        return QJsonValue::Null;
+    switch (type) {
+    case ColumnType::Integer:
+        return value.toInt();
+    case ColumnType::LargeInt:
+        return value.toLongLong();
+    case ColumnType::Float:
+    case ColumnType::Currency:
+    case ColumnType::Bcd:
+        return value.toDouble();
+    case ColumnType::Boolean:
+        return value.toBool();
+    case ColumnType::String:
+    case ColumnType::Memo:
+        return value.toString();
+    case ColumnType::Date:
+        return value.toDate().toString(DateFormat);
+    case ColumnType::Time:
+        return value.toTime().toString(TimeFormat);
+    case ColumnType::DateTime:
+        return value.toDateTime().toString(DateTimeFormat);
+    case ColumnType::Blob:
+        return QString::fromLatin1(value.toByteArray().toBase64());
+    }
+    return QJsonValue::Null;
+}
+
+QVariant cellFromJson(ColumnType type, const QJsonValue &value)
+{
+    if (value.isNull())
+        return {};
+    switch (type) {
+    case ColumnType::Integer:
+        return int(wholeNumber(type, value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    case ColumnType::LargeInt:
+        return qint64(wholeNumber(type, value, -9007199254740992.0, 9007199254740992.0));
+    case ColumnType::Float:
+    case ColumnType::Currency:
+    case ColumnType::Bcd:
+        if (!value.isDouble())
+            badCell(type, value);
+        return value.toDouble();
+    case ColumnType::Boolean:
+        if (!value.isBool())
+            badCell(type, value);
+        return value.toBool();
+    case ColumnType::String:
+    case ColumnType::Memo:
+        if (!value.isString())
+            badCell(type, value);
+        return value.toString();
+    case ColumnType::Date:
+        return parsed<QDate>(type, value, parseDate, DateFormat);
+    case ColumnType::Time:
+        return parsed<QTime>(type, value, parseTime, TimeFormat);
+    case ColumnType::DateTime:
+        return parsed<QDateTime>(type, value, parseDateTime, DateTimeFormat);
+    case ColumnType::Blob: {
+        if (!value.isString())
+            badCell(type, value);
+        const auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded)
+            badCell(type, value);
+        return *decoded;
+    }
+    }
+    return {};
+}
+
+PacketWriter::PacketWriter(QList<Column> columns)
+    : m_columns(std::move(columns))
+{
+}
+
+void PacketWriter::addRow(const QVariantList &cells)
+{
+    Q_ASSERT(cells.size() == m_columns.size());
+    QJsonArray row;
+    for (qsizetype i = 0; i < m_columns.size(); ++i)
+        row.append(cellToJson(m_columns[i].type, cells.value(i)));
+    m_rows.append(row);
+}
+
+QJsonObject PacketWriter::toJson() const
+{
+    return QJsonObject{{QStringLiteral("columns"), encodeColumns(m_columns)}, {QStringLiteral("rows"), m_rows}};
+}
+
+} // namespace wire

@@ -1,0 +1,111 @@
+#include "wire/Frame.h"
+
+#include <QList>
+
+namespace wire {
+
+namespace {
+constexpr QByteArrayView HeaderEnd("\r\n\r\n");
+constexpr QByteArrayView LengthHeader("content-length");
+} // namespace
+
+QByteArray encodeFrame(const QByteArray &body)
+{
+    QByteArray frame;
+    frame.reserve(body.size() + 32);
+    frame.append("Content-Length: ").append(QByteArray::number(body.size())).append("\r\n\r\n").append(body);
+    return frame;
+}
+
+FrameReader::FrameReader(FrameLimits limits)
+    : m_limits(limits)
+{
+}
+
+void FrameReader::append(const QByteArray &bytes)
+{
+    append(bytes.constData(), bytes.size());
+}
+
+void FrameReader::append(const char *data, qsizetype size)
+{
+    if (hasError())
+        return;
+    // Drop what earlier frames consumed before the buffer grows again.
+    if (m_pos > 0 && (m_pos == m_buffer.size() || m_pos > 64 * 1024)) {
+        m_buffer.remove(0, m_pos);
+        m_pos = 0;
+    }
+    m_buffer.append(data, size);
+}
+
+FrameReader::Status FrameReader::fail(const QString &why)
+{
+    m_error = why;
+    m_buffer.clear();
+    m_pos = 0;
+    return Status::Error;
+}
+
+bool FrameReader::parseHeader(qsizetype headerEnd)
+{
+    const QByteArrayView header(m_buffer.constData() + m_pos, headerEnd - m_pos);
+    qint64 length = -1;
+    for (QByteArrayView line : QByteArray::fromRawData(header.data(), header.size()).split('\n')) {
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        const qsizetype colon = line.indexOf(':');
+        if (colon <= 0) {
+            fail(QStringLiteral("Malformed header line"));
+            return false;
+        }
+        if (line.first(colon).trimmed().compare(LengthHeader, Qt::CaseInsensitive) != 0)
+            continue; // Content-Type and anything else is ignored
+        const QByteArrayView digits = line.sliced(colon + 1).trimmed();
+        bool ok = !digits.isEmpty();
+        for (char c : digits)
+            ok = ok && c >= '0' && c <= '9';
+        if (ok)
+            length = QByteArray(digits.data(), digits.size()).toLongLong(&ok);
+        if (!ok || digits.size() > 18) {
+            fail(QStringLiteral("Content-Length is not a number"));
+            return false;
+        }
+    }
+    if (length < 0) {
+        fail(QStringLiteral("Content-Length header missing"));
+        return false;
+    }
+    if (length > m_limits.maxBody) {
+        fail(QStringLiteral("Content-Length %1 exceeds the limit of %2 bytes").arg(length).arg(m_limits.maxBody));
+        return false;
+    }
+    m_bodyLength = length;
+    m_pos = headerEnd + HeaderEnd.size();
+    return true;
+}
+
+FrameReader::Status FrameReader::next(QByteArray *body)
+{
+    if (hasError())
+        return Status::Error;
+    if (m_bodyLength < 0) {
+        const qsizetype end = QByteArrayView(m_buffer).indexOf(HeaderEnd, m_pos);
+        const qsizetype headerSize = (end < 0 ? m_buffer.size() : end) - m_pos;
+        if (headerSize > m_limits.maxHeader)
+            return fail(QStringLiteral("Header section longer than %1 bytes").arg(m_limits.maxHeader));
+        if (end < 0)
+            return Status::NeedMore;
+        if (!parseHeader(end))
+            return Status::Error;
+    }
+    if (m_buffer.size() - m_pos < m_bodyLength)
+        return Status::NeedMore;
+    *body = m_buffer.mid(m_pos, m_bodyLength);
+    m_pos += m_bodyLength;
+    m_bodyLength = -1;
+    return Status::Frame;
+}
+
+} // namespace wire
