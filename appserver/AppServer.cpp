@@ -1,0 +1,83 @@
+#include "appserver/AppServer.h"
+
+#include "appserver/rpc/HealthMethods.h"
+#include "appserver/rpc/MethodTable.h"
+#include "appserver/rpc/RpcServer.h"
+
+#include <stdexcept>
+
+namespace appserver {
+
+#ifdef TOLVAR_HAVE_BACKEND
+bool AppServer::hasBackend() { return true; }
+#else
+bool AppServer::hasBackend() { return false; }
+#endif
+
+AppServer::AppServer(AppServerOptions options)
+    : m_options(std::move(options))
+    , m_methods(std::make_shared<MethodTable>())
+    , m_serviceContext(std::make_unique<QObject>())
+{
+    registerHealthMethods(*m_methods);
+    m_serviceThread.setObjectName(QStringLiteral("appserver-service"));
+    m_serviceContext->moveToThread(&m_serviceThread);
+    m_serviceThread.start();
+}
+
+AppServer::~AppServer()
+{
+    stop();
+    m_serviceThread.quit();
+    m_serviceThread.wait();
+}
+
+void AppServer::start()
+{
+    if (m_started)
+        throw std::logic_error("The application server was already started");
+    m_started = true;
+#ifdef TOLVAR_HAVE_BACKEND
+    runOnServiceThread([this] {
+        m_backend = makeBackend(m_options);
+        m_backend->registerMethods(*m_methods);
+        m_httpPort = m_backend->httpPort();
+    });
+#endif
+    m_rpc = std::make_unique<RpcServer>(m_methods, m_options.rpc);
+    if (!m_rpc->listen(m_options.address, m_options.port)) {
+        const QString why = QStringLiteral("Cannot listen on %1 port %2: %3")
+                                .arg(m_options.address.toString())
+                                .arg(m_options.port)
+                                .arg(m_rpc->errorString());
+        stop();
+        throw std::runtime_error(why.toStdString());
+    }
+    m_port = m_rpc->port();
+}
+
+void AppServer::stop()
+{
+    m_rpc.reset();
+    if (m_backend)
+        runOnServiceThread([this] { m_backend.reset(); });
+}
+
+void AppServer::runOnServiceThread(const std::function<void()> &work)
+{
+    std::exception_ptr failure;
+    QMetaObject::invokeMethod(
+        m_serviceContext.get(),
+        [&] {
+            try {
+                work();
+            } catch (...) {
+                failure = std::current_exception();
+            }
+        },
+        Qt::BlockingQueuedConnection);
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+} // namespace appserver

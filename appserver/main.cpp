@@ -1,0 +1,98 @@
+#include "appserver/AppServer.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+
+using appserver::AppServerOptions;
+
+namespace {
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "tolvar-appserver: %s\n", qPrintable(message));
+    std::exit(2);
+}
+
+quint16 portValue(const QCommandLineParser &parser, const QString &name)
+{
+    bool ok = false;
+    const uint port = parser.value(name).toUInt(&ok);
+    if (!ok || port > 65535)
+        fail(QStringLiteral("--%1 needs a port number, not \"%2\"").arg(name, parser.value(name)));
+    return quint16(port);
+}
+
+int positiveValue(const QCommandLineParser &parser, const QString &name)
+{
+    bool ok = false;
+    const int value = parser.value(name).toInt(&ok);
+    if (!ok || value < 0)
+        fail(QStringLiteral("--%1 needs a whole number, not \"%2\"").arg(name, parser.value(name)));
+    return value;
+}
+
+QHostAddress listenAddress(const QString &text)
+{
+    if (text == QLatin1String("localhost"))
+        return QHostAddress(QHostAddress::LocalHost);
+    QHostAddress address;
+    if (!address.setAddress(text))
+        fail(QStringLiteral("--listen needs an IP address, not \"%1\"").arg(text));
+    return address;
+}
+
+AppServerOptions parseOptions(const QCoreApplication &app)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tolvar B2B application server"));
+    parser.addHelpOption();
+    parser.addOptions({
+        {QStringLiteral("port"), QStringLiteral("RPC port."), QStringLiteral("port"), QStringLiteral("9090")},
+        {QStringLiteral("listen"), QStringLiteral("Address to listen on (0.0.0.0 for every interface)."),
+         QStringLiteral("address"), QStringLiteral("127.0.0.1")},
+        {QStringLiteral("db"), QStringLiteral("SQLite database file or postgresql://user@host:port/db."),
+         QStringLiteral("path")},
+        {QStringLiteral("demo"), QStringLiteral("Fill the database with demo data.")},
+        {QStringLiteral("http-port"), QStringLiteral("Web host port."), QStringLiteral("port"), QStringLiteral("8080")},
+        {QStringLiteral("idle-timeout"), QStringLiteral("Seconds a connection may stay silent (0: no limit)."),
+         QStringLiteral("seconds"), QStringLiteral("30")},
+        {QStringLiteral("max-connections"), QStringLiteral("Connections served at once."), QStringLiteral("count"),
+         QStringLiteral("64")},
+    });
+    parser.process(app);
+
+    AppServerOptions options;
+    options.port = portValue(parser, QStringLiteral("port"));
+    options.address = listenAddress(parser.value(QStringLiteral("listen")));
+    options.database = parser.value(QStringLiteral("db"));
+    options.demo = parser.isSet(QStringLiteral("demo"));
+    options.httpPort = portValue(parser, QStringLiteral("http-port"));
+    options.rpc.idleTimeoutMs = positiveValue(parser, QStringLiteral("idle-timeout")) * 1000;
+    options.rpc.maxConnections = qMax(1, positiveValue(parser, QStringLiteral("max-connections")));
+    if ((options.demo || !options.database.isEmpty()) && !appserver::AppServer::hasBackend())
+        fail(QStringLiteral("this build has no database support; --db and --demo are not available"));
+    return options;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("tolvar-appserver"));
+    appserver::AppServer server(parseOptions(app));
+    try {
+        server.start();
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tolvar-appserver: %s\n", error.what());
+        return 1;
+    }
+    std::printf("tolvar-appserver: RPC on port %u", unsigned(server.port()));
+    if (server.httpPort() != 0)
+        std::printf(", web on port %u", unsigned(server.httpPort()));
+    std::printf("\n");
+    std::fflush(stdout);
+    return app.exec();
+}

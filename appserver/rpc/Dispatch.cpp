@@ -1,0 +1,96 @@
+#include "appserver/rpc/Dispatch.h"
+
+#include "appserver/rpc/MethodTable.h"
+#include "wire/Rpc.h"
+
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcDispatch, "tolvar.rpc.dispatch", QtInfoMsg)
+
+namespace appserver {
+
+namespace {
+
+QString jsonKind(const QJsonValue &value)
+{
+    switch (value.type()) {
+    case QJsonValue::Null: return QStringLiteral("null");
+    case QJsonValue::Bool: return QStringLiteral("a boolean");
+    case QJsonValue::Double: return QStringLiteral("the number %1").arg(value.toDouble());
+    case QJsonValue::String: return QStringLiteral("a string");
+    case QJsonValue::Array: return QStringLiteral("an array");
+    case QJsonValue::Object: return QStringLiteral("an object");
+    case QJsonValue::Undefined: break;
+    }
+    return QStringLiteral("nothing");
+}
+
+std::shared_ptr<const MethodSpec> findMethod(const MethodTable &methods, const QString &wireName)
+{
+    const QStringView prefix(wire::MethodPrefix);
+    std::shared_ptr<const MethodSpec> spec;
+    if (wireName.startsWith(prefix))
+        spec = methods.find(wireName.sliced(prefix.size()));
+    if (!spec)
+        throw wire::RpcError(wire::MethodNotFound, QStringLiteral("Unknown method %1").arg(wireName));
+    return spec;
+}
+
+void checkParams(const MethodSpec &spec, const QJsonArray &params)
+{
+    if (params.size() != spec.params.size()) {
+        throw wire::RpcError(wire::InvalidParams, QStringLiteral("%1 takes %2 parameter(s), got %3")
+                                                      .arg(spec.name)
+                                                      .arg(spec.params.size())
+                                                      .arg(params.size()));
+    }
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        if (!wire::fitsType(spec.params.at(i), params.at(i))) {
+            throw wire::RpcError(wire::InvalidParams, QStringLiteral("Parameter %1 of %2 must be %3, got %4")
+                                                          .arg(i + 1)
+                                                          .arg(spec.name, wire::typeName(spec.params.at(i)),
+                                                               jsonKind(params.at(i))));
+        }
+    }
+}
+
+QByteArray run(const MethodSpec &spec, const QJsonValue &id, const QJsonArray &params)
+{
+    const MethodResult result = spec.handler(params);
+    if (spec.outs.isEmpty())
+        return wire::encodeResult(id, result.value);
+    // A handler that forgets an out value would shift every later one on the client side.
+    if (result.out.size() != spec.outs.size()) {
+        throw wire::RpcError(wire::ServerError, QStringLiteral("%1 produced %2 out value(s) instead of %3")
+                                                    .arg(spec.name)
+                                                    .arg(result.out.size())
+                                                    .arg(spec.outs.size()));
+    }
+    return wire::encodeResult(id, result.value, &result.out);
+}
+
+} // namespace
+
+Reply dispatchRequest(const MethodTable &methods, const QByteArray &body)
+{
+    QJsonValue id = QJsonValue::Null;
+    QString method;
+    try {
+        const wire::Request request = wire::decodeRequest(body, &id);
+        method = request.method;
+        const auto spec = findMethod(methods, request.method);
+        checkParams(*spec, request.params);
+        return {run(*spec, id, request.params), true};
+    } catch (const wire::RpcError &error) {
+        qCDebug(lcDispatch) << "error" << error.code() << method << error.message();
+        return {wire::encodeError(id, error.code(), error.message()), false};
+    } catch (const std::exception &error) {
+        qCDebug(lcDispatch) << method << "failed:" << error.what();
+        return {wire::encodeError(id, wire::ServerError, QString::fromUtf8(error.what())), false};
+    } catch (...) {
+        qCWarning(lcDispatch) << method << "failed with an exception of unknown type";
+        return {wire::encodeError(id, wire::ServerError, QStringLiteral("%1 failed").arg(method)), false};
+    }
+}
+
+} // namespace appserver

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "wire/Types.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonValue>
+#include <QList>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+namespace appserver {
+
+struct MethodResult {
+    QJsonValue value = {}; // null for a method without a result
+    QJsonArray out = {};   // the out parameters in declaration order
+};
+
+// Runs on a worker thread, several at once. A std::exception becomes a -32000 answer with its
+// text; a wire::RpcError keeps its own code.
+using Handler = std::function<MethodResult(const QJsonArray &params)>;
+
+struct MethodSpec {
+    QString name = {}; // without the wire prefix, e.g. "SepetVer2"
+    QList<wire::Type> params = {};
+    QList<wire::Type> outs = {};
+    wire::Type result = wire::Type::None;
+    Handler handler = {};
+};
+
+// The methods a server offers. Safe to use from several threads: lookups hand out a snapshot of
+// the entry, so replacing a handler never disturbs a call already under way.
+class MethodTable
+{
+public:
+    // Throws std::invalid_argument for a name already present or a spec without a handler.
+    void add(MethodSpec spec);
+    // nullptr when there is no such method.
+    std::shared_ptr<const MethodSpec> find(const QString &name) const;
+    // Throws std::invalid_argument for an unknown name or an empty handler.
+    void replaceHandler(const QString &name, Handler handler);
+    QStringList names() const;
+
+private:
+    mutable QReadWriteLock m_lock;
+    QHash<QString, std::shared_ptr<const MethodSpec>> m_methods;
+};
+
+} // namespace appserver
