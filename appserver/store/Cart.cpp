@@ -1,0 +1,154 @@
+#include "Cart.h"
+
+#include "Discounts.h"
+#include "Sql.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+namespace appserver {
+
+namespace {
+
+bool quantityValid(double quantity)
+{
+    return std::isfinite(quantity) && quantity > 0 && quantity <= maxLineQuantity;
+}
+
+bool entryValid(const CartEntry &entry)
+{
+    return quantityValid(entry.miktar) && std::isfinite(entry.fiyat) && entry.fiyat >= 0
+           && entry.fiyat <= maxUnitPrice && ratesValid(entry.rates);
+}
+
+QString now()
+{
+    return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
+}
+
+CartLine readLine(const QSqlQuery &q)
+{
+    CartLine l;
+    l.sirano = q.value(0).toInt();
+    l.carino = q.value(1).toInt();
+    l.stokno = q.value(2).toInt();
+    l.barkod = q.value(3).toString();
+    l.stokadi = q.value(4).toString();
+    l.miktar = q.value(5).toDouble();
+    l.birimfiyat = q.value(6).toDouble();
+    l.kdv = q.value(7).toInt();
+    for (int i = 0; i < 4; ++i)
+        l.rates[i] = q.value(8 + i).toDouble();
+    l.kampanya = q.value(12).toInt();
+    l.sec = q.value(13).toInt();
+    l.verenid = q.value(14).toInt();
+    l.veren = q.value(15).toString();
+    l.carikod = q.value(16).toString();
+    l.cariadi = q.value(17).toString();
+    l.aciklama = q.value(18).toString();
+    l.eklenme = QDateTime::fromString(q.value(19).toString(), Qt::ISODateWithMs);
+    l.item = readStockItem(q, 20);
+    return l;
+}
+
+} // namespace
+
+QList<CartLine> cartLines(const QSqlDatabase &db, int carino)
+{
+    QSqlQuery q = runSql(db, QStringLiteral(
+        "SELECT l.sirano, l.carino, l.stokno, l.barkod, l.stokadi, l.miktar, l.birimfiyat, l.kdv,"
+        " l.ind1, l.ind2, l.ind3, l.ind4, l.kampanya, l.sec, COALESCE(l.verenid, 0), COALESCE(k.adi, ''),"
+        " c.carikod, c.adi, l.aciklama, l.eklenme, %1"
+        " FROM sepet l JOIN cari c ON c.carino = l.carino JOIN stok s ON s.stokno = l.stokno"
+        " LEFT JOIN kullanici k ON k.sirano = l.verenid"
+        " WHERE l.carino = ? ORDER BY l.sirano").arg(stockSelectList()), {carino});
+    QList<CartLine> lines;
+    while (q.next())
+        lines.append(readLine(q));
+    return lines;
+}
+
+std::optional<int> addCartLine(Store &store, const UserAccount &user, const CartEntry &entry)
+{
+    if (!entryValid(entry))
+        return std::nullopt;
+    const QSqlDatabase db = store.database();
+    if (!mayActFor(db, user, entry.carino))
+        return std::nullopt;
+    const std::optional<StockItem> item = findStockItem(db, entry.stokno);
+    if (!item)
+        return std::nullopt;
+    double price = entry.fiyat;
+    Rates rates = entry.rates;
+    if (!user.representative()) {
+        const ItemPrice own = CustomerDiscounts::load(db, entry.carino).priceOf(*item);
+        price = own.fiyat;
+        rates = own.rates;
+    }
+    QSqlQuery q = runSql(db, QStringLiteral(
+        "INSERT INTO sepet (carino, stokno, barkod, stokadi, miktar, birimfiyat, kdv, ind1, ind2, ind3, ind4,"
+        " kampanya, sec, verenid, eklenme) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1, ?, ?) RETURNING sirano"),
+        {entry.carino, entry.stokno, item->barkod, item->adi, entry.miktar, price, item->kdv, rates[0], rates[1],
+         rates[2], rates[3], int(item->kampanya), user.sirano, now()});
+    return q.next() ? std::optional<int>(q.value(0).toInt()) : std::nullopt;
+}
+
+bool updateCartLine(Store &store, const UserAccount &user, int sirano, const CartEntry &entry)
+{
+    if (!entryValid(entry))
+        return false;
+    const QSqlDatabase db = store.database();
+    if (!mayActFor(db, user, entry.carino))
+        return false;
+    QSqlQuery q = user.representative()
+        ? runSql(db, QStringLiteral("UPDATE sepet SET miktar = ?, birimfiyat = ?, ind1 = ?, ind2 = ?, ind3 = ?, ind4 = ?"
+                                    " WHERE sirano = ? AND carino = ?"),
+                 {entry.miktar, entry.fiyat, entry.rates[0], entry.rates[1], entry.rates[2], entry.rates[3], sirano,
+                  entry.carino})
+        : runSql(db, QStringLiteral("UPDATE sepet SET miktar = ? WHERE sirano = ? AND carino = ?"),
+                 {entry.miktar, sirano, entry.carino});
+    return q.numRowsAffected() == 1;
+}
+
+bool deleteCartLine(Store &store, const UserAccount &user, int carino, int sirano, const QString &aciklama)
+{
+    const QSqlDatabase db = store.database();
+    if (!mayActFor(db, user, carino))
+        return false;
+    WriteTransaction transaction(db);
+    const int logged = runSql(db, QStringLiteral(
+        "INSERT INTO sepet_silme (sepetsirano, carino, stokno, miktar, aciklama, silen, tarih)"
+        " SELECT sirano, carino, stokno, miktar, ?, ?, ? FROM sepet WHERE sirano = ? AND carino = ?"),
+        {aciklama.left(500), user.sirano, now(), sirano, carino}).numRowsAffected();
+    if (logged != 1)
+        return false;
+    runSql(db, QStringLiteral("DELETE FROM sepet WHERE sirano = ?"), {sirano});
+    transaction.commit();
+    return true;
+}
+
+int clearCart(Store &store, const UserAccount &user, int carino)
+{
+    const QSqlDatabase db = store.database();
+    if (!mayActFor(db, user, carino))
+        return 0;
+    WriteTransaction transaction(db);
+    runSql(db, QStringLiteral(
+        "INSERT INTO sepet_silme (sepetsirano, carino, stokno, miktar, aciklama, silen, tarih)"
+        " SELECT sirano, carino, stokno, miktar, ?, ?, ? FROM sepet WHERE carino = ?"),
+        {QStringLiteral("Tüm sepet silindi"), user.sirano, now(), carino});
+    const int removed = runSql(db, QStringLiteral("DELETE FROM sepet WHERE carino = ?"), {carino}).numRowsAffected();
+    transaction.commit();
+    return removed;
+}
+
+bool setCartSelection(Store &store, int sirano, int sec)
+{
+    if (sec != 0 && sec != 1)
+        return false;
+    return runSql(store.database(), QStringLiteral("UPDATE sepet SET sec = ? WHERE sirano = ?"), {sec, sirano})
+               .numRowsAffected() == 1;
+}
+
+} // namespace appserver

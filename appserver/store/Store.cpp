@@ -1,0 +1,137 @@
+#include "Store.h"
+
+#include "Migrations.h"
+#include "Sql.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QUrl>
+#include <QUrlQuery>
+#include <atomic>
+#include <stdexcept>
+
+namespace appserver {
+
+namespace {
+
+std::atomic<quint64> nextStoreId{1};
+std::atomic<quint64> nextThreadSerial{1};
+
+// The connections this thread opened; a thread's connections must be closed by that thread,
+// so they go when the thread ends. Serial numbers, unlike thread ids, are never reused.
+struct ThreadConnections {
+    quint64 serial = nextThreadSerial++;
+    QStringList names;
+
+    ~ThreadConnections()
+    {
+        for (const QString &name : std::as_const(names)) {
+            if (!QSqlDatabase::contains(name))
+                continue;
+            QSqlDatabase::database(name, false).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+    }
+};
+
+thread_local ThreadConnections threadConnections;
+
+bool isPostgresUrl(const QString &location)
+{
+    return location.startsWith(u"postgresql://") || location.startsWith(u"postgres://");
+}
+
+[[noreturn]] void failOpen(const QString &location, const QSqlError &error)
+{
+    throw std::runtime_error(
+        QStringLiteral("Cannot open the database %1: %2").arg(location, error.text()).toStdString());
+}
+
+void configurePostgres(QSqlDatabase &db, const QString &location)
+{
+    const QUrl url(location);
+    if (!url.isValid())
+        throw std::runtime_error(QStringLiteral("Not a database address: %1").arg(location).toStdString());
+    const QUrlQuery query(url);
+    QString host = url.host();
+    if (query.hasQueryItem(QStringLiteral("host")))
+        host = query.queryItemValue(QStringLiteral("host"), QUrl::FullyDecoded);
+    db.setHostName(host);
+    if (url.port() > 0)
+        db.setPort(url.port());
+    db.setUserName(url.userName(QUrl::FullyDecoded));
+    db.setPassword(url.password(QUrl::FullyDecoded));
+    db.setDatabaseName(url.path(QUrl::FullyDecoded).mid(1));
+    db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+}
+
+} // namespace
+
+Store::Store(const QString &location)
+    : m_location(location)
+    , m_backend(isPostgresUrl(location) ? Backend::PostgreSQL : Backend::SQLite)
+    , m_id(nextStoreId++)
+{
+    if (m_backend == Backend::SQLite && location != u":memory:") {
+        const QFileInfo file(location);
+        QDir().mkpath(file.absolutePath());
+    }
+    QSqlDatabase db = database();
+    migrate(db, m_backend);
+}
+
+Store::~Store()
+{
+    QMutexLocker lock(&m_mutex);
+    for (const QString &name : std::as_const(m_connections))
+        QSqlDatabase::removeDatabase(name);
+}
+
+QSqlDatabase Store::database()
+{
+    const QString name = QStringLiteral("tolvar-store-%1-%2").arg(m_id).arg(threadConnections.serial);
+    if (QSqlDatabase::contains(name))
+        return QSqlDatabase::database(name, false);
+    return openConnection(name);
+}
+
+QSqlDatabase Store::openConnection(const QString &name)
+{
+    const bool sqlite = m_backend == Backend::SQLite;
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
+    {
+        QMutexLocker lock(&m_mutex);
+        m_connections.insert(name);
+    }
+    threadConnections.names.append(name);
+    if (sqlite) {
+        db.setDatabaseName(m_location);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
+    } else {
+        configurePostgres(db, m_location);
+    }
+    if (!db.open())
+        failOpen(m_location, db.lastError());
+    if (sqlite) {
+        runSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        runSql(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+        runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+    } else {
+        runSql(db, QStringLiteral("SET client_min_messages TO warning"));
+    }
+    return db;
+}
+
+int Store::schemaVersion()
+{
+    return currentSchemaVersion(database());
+}
+
+int Store::latestSchemaVersion()
+{
+    return migrationCount(Backend::SQLite);
+}
+
+} // namespace appserver

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QMutex>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QString>
+
+namespace appserver {
+
+enum class Backend { SQLite, PostgreSQL };
+
+// The application server's database: a SQLite file (the embedded default) or a PostgreSQL
+// database named by "postgresql://user[:password]@host[:port]/db". Opening it brings the schema
+// up to date. Each thread gets its own connection, since a QSqlDatabase belongs to the thread
+// that opened it. Throws std::runtime_error when the database cannot be opened or migrated.
+class Store
+{
+public:
+    explicit Store(const QString &location);
+    ~Store();
+    Store(const Store &) = delete;
+    Store &operator=(const Store &) = delete;
+
+    Backend backend() const { return m_backend; }
+    QString location() const { return m_location; }
+
+    // This thread's connection; opened on first use, closed when the thread ends.
+    QSqlDatabase database();
+
+    int schemaVersion();
+    static int latestSchemaVersion();
+
+private:
+    QSqlDatabase openConnection(const QString &name);
+
+    QString m_location;
+    Backend m_backend;
+    quint64 m_id;
+    QMutex m_mutex;
+    QSet<QString> m_connections;
+};
+
+} // namespace appserver

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace appserver {
+
+// Search text is compared folded: Turkish letters become plain capitals (ç→C, ğ→G, ı/i/İ→I,
+// ö→O, ş→S, ü→U) and everything is upper case, so "şanzıman" and "SANZIMAN" meet.
+QString foldText(QStringView text);
+
+// A code without its separators ("04465-42160" → "0446542160"), so codes typed either way match.
+QString compactCode(QStringView folded);
+
+// Folded search words of a query, split at white space.
+QStringList searchWords(QStringView text);
+
+} // namespace appserver
