@@ -1,4 +1,4 @@
-#include "StoreTestSupport.h"
+#include "test_store_support.h"
 
 #include <QSqlDatabase>
 #include <QSqlError>
