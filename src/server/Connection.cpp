@@ -1,0 +1,165 @@
+#include "server/Connection.h"
+
+#include <QDeadlineTimer>
+#include <QTcpSocket>
+#include <QThread>
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void raise(const QString &text)
+{
+    throw std::runtime_error(text.toStdString());
+}
+
+} // namespace
+
+QString defaultServerHost()
+{
+    const QString host = qEnvironmentVariable("TOLVAR_SERVER_HOST").trimmed();
+    return host.isEmpty() ? QStringLiteral("localhost") : host;
+}
+
+QString defaultServerPort()
+{
+    const QString port = qEnvironmentVariable("TOLVAR_SERVER_PORT").trimmed();
+    return port.isEmpty() ? QStringLiteral("9090") : port;
+}
+
+Connection::Connection()
+    : m_connectionName(QStringLiteral("DataSnapCONNECTION"))
+    , m_driverName(QStringLiteral("DataSnap"))
+    , m_params{
+          {QStringLiteral("DriverUnit"), QStringLiteral("Data.DBXDataSnap")},
+          {QStringLiteral("CommunicationProtocol"), QStringLiteral("tcp/ip")},
+          {QStringLiteral("HostName"), defaultServerHost()},
+          {QStringLiteral("Port"), defaultServerPort()},
+          {QStringLiteral("DatasnapContext"), QStringLiteral("datasnap/")},
+          {QStringLiteral("Filters"), QStringLiteral("{}")},
+          {QStringLiteral("DSProxyPort"), QStringLiteral("8090")},
+      }
+{
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+QString Connection::param(const QString &name) const
+{
+    for (const auto &[key, value] : m_params) {
+        if (key == name)
+            return value;
+    }
+    return {};
+}
+
+void Connection::setParam(const QString &name, const QString &value)
+{
+    for (auto &entry : m_params) {
+        if (entry.first == name) {
+            entry.second = value;
+            return;
+        }
+    }
+    m_params.append({name, value});
+}
+
+void Connection::open()
+{
+    close();
+    bool ok = false;
+    const uint port = param(QStringLiteral("Port")).trimmed().toUInt(&ok);
+    if (!ok || port == 0 || port > 65535)
+        raise(QStringLiteral("Invalid port \"%1\"").arg(param(QStringLiteral("Port"))));
+
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(param(QStringLiteral("HostName")).trimmed(), quint16(port));
+    if (!socket->waitForConnected(m_connectTimeoutMs)) {
+        const QString error = socket->errorString();
+        socket->abort();
+        raise(error);
+    }
+    m_socket = std::move(socket);
+    m_reader = std::make_unique<wire::FrameReader>();
+}
+
+void Connection::close()
+{
+    m_reader.reset();
+    if (!m_socket)
+        return;
+    if (m_socket->thread() == QThread::currentThread()) {
+        m_socket->abort();
+        m_socket.reset();
+    } else {
+        // A socket may only be touched by its own thread; let that thread dispose of it.
+        m_socket.release()->deleteLater();
+    }
+}
+
+bool Connection::connected() const
+{
+    return m_socket && m_socket->state() == QAbstractSocket::ConnectedState;
+}
+
+std::unique_ptr<Connection> Connection::CloneConnection() const
+{
+    auto copy = std::make_unique<Connection>();
+    copy->m_connectionName = m_connectionName;
+    copy->m_driverName = m_driverName;
+    copy->m_loginPrompt = m_loginPrompt;
+    copy->m_params = m_params;
+    copy->m_connectTimeoutMs = m_connectTimeoutMs;
+    copy->m_callTimeoutMs = m_callTimeoutMs;
+    return copy;
+}
+
+wire::Response Connection::call(const QString &method, const QJsonArray &params)
+{
+    if (!connected())
+        raise(QStringLiteral("The connection to the server is not open"));
+    if (m_socket->thread() != QThread::currentThread())
+        raise(QStringLiteral("The connection was opened on another thread"));
+
+    const qint64 id = m_nextId++;
+    m_socket->write(wire::encodeFrame(wire::encodeRequest(id, method, params)));
+    const QDeadlineTimer deadline(m_callTimeoutMs);
+    while (m_socket->bytesToWrite() > 0) {
+        if (!m_socket->waitForBytesWritten(int(deadline.remainingTime())))
+            failCall(m_socket->error() == QAbstractSocket::SocketTimeoutError
+                         ? QStringLiteral("The server did not take the request within %1 ms").arg(m_callTimeoutMs)
+                         : m_socket->errorString());
+    }
+    const QByteArray body = readFrame(deadline);
+    return wire::decodeResponse(body, id);
+}
+
+QByteArray Connection::readFrame(const QDeadlineTimer &deadline)
+{
+    QByteArray body;
+    for (;;) {
+        m_reader->append(m_socket->readAll());
+        switch (m_reader->next(&body)) {
+        case wire::FrameReader::Status::Frame:
+            return body;
+        case wire::FrameReader::Status::Error:
+            failCall(QStringLiteral("Unreadable answer from the server: %1").arg(m_reader->error()));
+        case wire::FrameReader::Status::NeedMore:
+            break;
+        }
+        if (!m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
+            if (m_socket->error() == QAbstractSocket::SocketTimeoutError || deadline.hasExpired())
+                failCall(QStringLiteral("No answer from the server within %1 ms").arg(m_callTimeoutMs));
+            failCall(m_socket->errorString());
+        }
+    }
+}
+
+void Connection::failCall(const QString &why)
+{
+    // The stream may still carry the late answer; never let a later call read it as its own.
+    close();
+    raise(why);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <functional>
+
+// True on the thread the application object lives on (also when there is no application yet).
+bool onGuiThread();
+
+// Runs `work` on the GUI thread and waits for it to finish. On the GUI thread itself it runs at once.
+// An exception thrown by `work` is thrown again on the calling thread.
+void runOnGuiThread(const std::function<void()> &work);
