@@ -1,0 +1,41 @@
+#include "widgets/GridFooter.h"
+
+#include <QHeaderView>
+#include <QPainter>
+
+GridFooter::GridFooter(const GridStyles *styles, QHeaderView *header, QWidget *parent)
+    : QWidget(parent)
+    , m_styles(styles)
+    , m_header(header)
+{
+    connect(header, &QHeaderView::sectionResized, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::sectionMoved, this, qOverload<>(&QWidget::update));
+    connect(header, &QHeaderView::geometriesChanged, this, qOverload<>(&QWidget::update));
+}
+
+void GridFooter::setTexts(const QHash<int, QString> &texts)
+{
+    m_texts = texts;
+    update();
+}
+
+QSize GridFooter::sizeHint() const
+{
+    return QSize(100, fontMetrics().height() + 12);
+}
+
+void GridFooter::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_styles->footerBackground);
+    painter.setPen(m_styles->text);
+    // Where the header's sections start, relative to this row.
+    const int offset = m_header->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
+    for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
+        const int column = it.key();
+        if (m_header->isSectionHidden(column))
+            continue;
+        const QRect cell(offset + m_header->sectionViewportPosition(column), 0, m_header->sectionSize(column), height());
+        painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, it.value());
+    }
+}
