@@ -41,9 +41,12 @@ void TAwait::Await(std::function<void()> continuation, QObject *context)
         } catch (...) {
             failure = std::current_exception();
         }
+        QCoreApplication *app = QCoreApplication::instance();
+        if (!app)
+            return; // the program is ending; there is no GUI thread left to continue on
         // `guard` is only read on the GUI thread, where the context object lives.
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
+            app,
             [continuation, tied, guard, failure] {
                 if (continuation && (!tied || guard)) {
                     try {
