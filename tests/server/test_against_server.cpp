@@ -1,9 +1,83 @@
-#include "server/Connection.h"
+#include "appserver/AppServer.h"
+#include "server/CallFrame.h"
 #include "tests/support/TestServer.h"
 
+#include <QIODevice>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+using Operation = std::function<void(TServerMethods1Client &, const TSonucBilgisi &)>;
+
+// One call of every operation the client makes, with plausible arguments. What matters is that
+// the server takes each with its parameters in that order and types and answers with the kind of
+// result the proxy reads; a refusal of the server's own (an unknown customer, say) is fine.
+const QList<QPair<const char *, Operation>> &operations()
+{
+    static const QList<QPair<const char *, Operation>> all{
+        {"BuyukGetir", [](auto &p, auto &) { p.BuyukGetir(u"DISK-1"_s); }},
+        {"StokAraGetirVendrik", [](auto &p, auto &s) { p.StokAraGetirVendrik(u"FREN"_s, freshCopy(s)); }},
+        {"ResimVer5", [](auto &p, auto &) { qint64 boy = 0; p.ResimVer5(1, boy); }},
+        {"SepetVer2", [](auto &p, auto &s) { p.SepetVer2(s.CARINO()); }},
+        {"SepetEkle2", [](auto &p, auto &s) {
+             p.SepetEkle2(freshCopy(s), s.CARINO(), 1, u"869"_s, u"Buji"_s, 1, 20, 10, 0, s.Sirano(), 0, 0, 0, 0); }},
+        {"SepetGuncelle2", [](auto &p, auto &s) {
+             p.SepetGuncelle2(freshCopy(s), s.CARINO(), 0, u"869"_s, u"Buji"_s, 2, 20, 10, 0, s.Sirano(), 1, 0, 0, 0); }},
+        {"SepetSatirSil", [](auto &p, auto &s) { p.SepetSatirSil(freshCopy(s), 1, u"869-Buji"_s); }},
+        {"SepetHepsiniSil", [](auto &p, auto &s) { p.SepetHepsiniSil(freshCopy(s)); }},
+        {"SepetSecimGuncelle", [](auto &p, auto &) { p.SepetSecimGuncelle(1, 1); }},
+        {"TeslimVer", [](auto &p, auto &) { p.TeslimVer(); }},
+        {"KargoVer", [](auto &p, auto &) { p.KargoVer(); }},
+        {"KargolarVer", [](auto &p, auto &) { p.KargolarVer(1); }},
+        {"SiparisKaydet", [](auto &p, auto &s) { p.SiparisKaydet(freshCopy(s), s.CARINO(), 1, 1, u"not"_s, s.Sirano(), 1); }},
+        {"CariVadeGunGecmismiBul", [](auto &p, auto &s) { p.CariVadeGunGecmismiBul(s.CARINO()); }},
+        {"StokHareketVer", [](auto &p, auto &s) { p.StokHareketVer(s.CARINO(), 1); }},
+        {"OncekiSiparisler", [](auto &p, auto &s) { p.OncekiSiparisler(s.CARINO()); }},
+        {"SiparisAyrintisi2", [](auto &p, auto &s) { p.SiparisAyrintisi2(s.CARINO(), 1); }},
+        {"SiparisAytintisiDip", [](auto &p, auto &) { p.SiparisAytintisiDip(0, 1); }},
+        {"BakiyelerVer2", [](auto &p, auto &s) { p.BakiyelerVer2(s.CARINO()); }},
+        {"BakiyeDuzenle", [](auto &p, auto &s) { p.BakiyeDuzenle(freshCopy(s), 1, 1, 1, 1, 1, u"869"_s); }},
+        {"BakiyeDegistir", [](auto &p, auto &s) { p.BakiyeDegistir(freshCopy(s), 1, 1, 1, 1, 1, u"869"_s); }},
+        {"BakiyeFiyatDegistir", [](auto &p, auto &s) { p.BakiyeFiyatDegistir(freshCopy(s), 1, 1, 1, 1, 1, u"869"_s, 10, 5); }},
+        {"TumSiparislerVer", [](auto &p, auto &s) { p.TumSiparislerVer(s.CARINO(), 1); }},
+        {"CariEkstreVer", [](auto &p, auto &s) { p.CariEkstreVer(s.CARINO()); }},
+        {"FaturaGetir", [](auto &p, auto &s) { p.FaturaGetir(s.CARINO(), 1); }},
+        {"FaturaAltGetir", [](auto &p, auto &) { p.FaturaAltGetir(1); }},
+        {"Tahsilat", [](auto &p, auto &) { p.Tahsilat(1); }},
+        {"SanalposSiranoVer", [](auto &p, auto &) { p.SanalposSiranoVer(1); }},
+        {"SAnalPosPdfVer", [](auto &p, auto &) { qint64 boy = 0; p.SAnalPosPdfVer(1, boy); }},
+        {"CariDurumVer", [](auto &p, auto &s) { p.CariDurumVer(s.CARINO()); }},
+        {"YenilerVer2", [](auto &p, auto &s) { p.YenilerVer2(s.CARINO()); }},
+        {"KampanyaliVer2", [](auto &p, auto &s) { p.KampanyaliVer2(s.CARINO(), s.MusteriTipi()); }},
+        {"AcilisEkranlarVer2", [](auto &p, auto &) { p.AcilisEkranlarVer2(); }},
+        {"AcilisReklamAdet", [](auto &p, auto &) { p.AcilisReklamAdet(); }},
+        {"AcilisREklamVer", [](auto &p, auto &) { p.AcilisREklamVer(0); }},
+        {"KayanYaziGetir", [](auto &p, auto &) { p.KayanYaziGetir(); }},
+        {"BannerResimVer", [](auto &p, auto &) { qint64 size = 0; p.BannerResimVer(size); }},
+        {"BannerResimVer2", [](auto &p, auto &) { qint64 size = 0; p.BannerResimVer2(size); }},
+        {"BannerResimVer3", [](auto &p, auto &) { qint64 size = 0; p.BannerResimVer3(size); }},
+        {"BalonGetir", [](auto &p, auto &s) { p.BalonGetir(freshCopy(s)); }},
+        {"CariAra", [](auto &p, auto &s) { p.CariAra(freshCopy(s), u"oto"_s); }},
+        {"CariSepetVer", [](auto &p, auto &s) { p.CariSepetVer(freshCopy(s), 1); }},
+        {"SepetSayisi", [](auto &p, auto &s) { p.SepetSayisi(freshCopy(s)); }},
+        {"TusSonuclariVer", [](auto &p, auto &s) { p.TusSonuclariVer(freshCopy(s)); }},
+        {"MobilCariBilgisiGetir", [](auto &p, auto &) { p.MobilCariBilgisiGetir(0, u"DISK-1"_s); }},
+        {"MailGonserCari", [](auto &p, auto &) {
+             const QString x = u"x"_s;
+             p.MailGonserCari(u"DISK-1"_s, u"Şifre Değiştirme İsteği"_s, x, x, x, x, x, x, x, x, x, x, x, x, x, x); }},
+        {"MailGonserCariNormal", [](auto &p, auto &) {
+             const QString x = u"x"_s;
+             p.MailGonserCariNormal(u"DISK-1"_s, u"Konu"_s, x, x, x, x, x, x, x, x, x, x, x, x, x, QString(), u"a,b"_s); }},
+        {"RaporGetir", [](auto &p, auto &s) { qint64 size = 0; p.RaporGetir(1, 1, s.Sirano(), s.CARINO(), u"Satıcı"_s, 45000, 45100, size); }},
+        {"RaporAlinanSiparisler", [](auto &p, auto &s) { p.RaporAlinanSiparisler(freshCopy(s), 45000, 45100); }},
+        {"RaporEnCokSatilanStoklar", [](auto &p, auto &s) { p.RaporEnCokSatilanStoklar(freshCopy(s), 45000, 45100); }},
+    };
+    return all;
+}
+
+} // namespace
 
 // The client's side of server access against the real application server, in-process.
 class TestAgainstServer : public QObject
@@ -54,6 +128,30 @@ private slots:
             QFAIL("the call succeeded");
         } catch (const wire::RpcError &e) {
             QCOMPARE(e.code(), code);
+        }
+    }
+
+    void everyOperationIsUnderstoodByTheServer_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < operations().size(); ++i)
+            QTest::newRow(operations()[i].first) << i;
+    }
+
+    void everyOperationIsUnderstoodByTheServer()
+    {
+        if (!appserver::AppServer::hasBackend())
+            QSKIP("this build of the server offers no business methods yet");
+        QFETCH(int, index);
+        TSonucBilgisi session;
+        session.setCARINO(1);
+        session.setSirano(1);
+        Connection bagc;
+        try {
+            FrameC frame(bagc);
+            operations()[index].second(frame.proxy(), session);
+        } catch (const wire::RpcError &e) {
+            QVERIFY2(e.code() == wire::ServerError, e.what());
         }
     }
 };
