@@ -30,7 +30,7 @@ DataGrid::DataGrid(QWidget *parent)
 {
     m_filter->setColumnModel(m_columns);
     m_groups->setSourceModel(m_filter);
-    m_groups->setFooterText([this](int column, int first, int count) { return summaryTextFor(column, first, count); });
+    m_groups->setFooterText([this](int first, int count) { return summaryTexts(first, count); });
 
     m_view = new GridView(m_columns, m_groups, this);
     m_header = new GridHeader(&m_styles, m_view);
@@ -286,34 +286,32 @@ void DataGrid::setFooterVisible(bool visible)
     m_footer->setVisible(visible);
 }
 
-QString DataGrid::summaryTextFor(int column, int first, int count) const
+QHash<int, QString> DataGrid::summaryTexts(int first, int count) const
 {
-    QStringList texts;
+    QHash<int, QString> texts;
+    if (m_summaries.isEmpty())
+        return texts;
+    const std::vector<int> rows = sourceRows(*m_filter, first, count);
     for (const GridSummary &summary : m_summaries) {
-        if (m_columns->columnOf(summary.field) != column)
+        const int column = m_columns->columnOf(summary.field);
+        if (column < 0)
             continue;
         QString format = summary.format;
         if (format.isEmpty() && m_dataSet) {
             if (const data::Field *field = m_dataSet->fieldByName(summary.field))
                 format = field->displayFormat();
         }
-        texts.append(summaryText(computeSummary(*m_filter, column, summary.kind, first, count), summary.kind, format));
+        const QString text = summaryText(computeSummary(*m_columns, rows, column, summary.kind), summary.kind, format);
+        // Several figures under one column stand side by side.
+        texts[column] = texts.contains(column) ? texts[column] + u"  "_s + text : text;
     }
-    return texts.join(u"  "_s);
+    return texts;
 }
 
 void DataGrid::recomputeFooter()
 {
-    if (m_summaries.isEmpty())
-        return;
-    QHash<int, QString> texts;
-    const int rows = m_filter->rowCount();
-    for (const GridSummary &summary : std::as_const(m_summaries)) {
-        const int column = m_columns->columnOf(summary.field);
-        if (column >= 0 && !texts.contains(column))
-            texts.insert(column, summaryTextFor(column, 0, rows));
-    }
-    m_footer->setTexts(texts);
+    if (!m_summaries.isEmpty())
+        m_footer->setTexts(summaryTexts(0, m_filter->rowCount()));
 }
 
 QString DataGrid::footerText(const QString &field) const
@@ -323,7 +321,7 @@ QString DataGrid::footerText(const QString &field) const
 
 double DataGrid::summaryValue(const QString &field, SummaryKind kind) const
 {
-    return computeSummary(*m_filter, requireColumn(field), kind, 0, m_filter->rowCount());
+    return computeSummary(*m_columns, sourceRows(*m_filter, 0, m_filter->rowCount()), requireColumn(field), kind);
 }
 
 // Filtering, search, sorting, customisation

@@ -4,6 +4,7 @@
 #include "widgets/GridStyles.h"
 #include "widgets/GridSummary.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -132,7 +133,7 @@ private:
     void openFilter(int column);
     void syncCursor(int viewRow);
     int requireColumn(const QString &field) const;
-    QString summaryTextFor(int column, int first, int count) const;
+    QHash<int, QString> summaryTexts(int first, int count) const;
 
     GridStyles m_styles;
     data::DataSetModel *m_dataSetModel;

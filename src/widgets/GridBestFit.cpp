@@ -9,10 +9,12 @@
 
 #include <QFontMetrics>
 #include <QSet>
+#include <algorithm>
 
 namespace {
 
 constexpr int kSampleLimit = 1000;
+constexpr int kMeasured = 16;
 constexpr int kCellPadding = 12;
 
 // Every row of a small set; of a large one the top and bottom screens and an even spread of the
@@ -77,17 +79,18 @@ void DataGrid::bestFitColumn(const QString &field)
     case ColumnKind::Picture: case ColumnKind::Drawn:
         return;
     default: {
-        const QFontMetrics metrics(m_view->font());
-        QSet<QString> measured;
+        // Shaping text is the costly part: only the longest texts of the sample are measured.
+        QSet<QString> texts;
         const QList<int> rows = sampleRows(m_filter->rowCount());
-        for (const int row : rows) {
-            const int sourceRow = m_filter->mapToSource(m_filter->index(row, column)).row();
-            const QString text = m_columns->text(sourceRow, column);
-            if (measured.contains(text))
-                continue;
-            measured.insert(text);
-            width = qMax(width, widestLine(metrics, text) + kCellPadding);
-        }
+        for (const int row : rows)
+            texts.insert(m_columns->text(m_filter->mapToSource(m_filter->index(row, column)).row(), column));
+        QStringList longest(texts.begin(), texts.end());
+        const auto byLength = [](const QString &a, const QString &b) { return a.size() > b.size(); };
+        const qsizetype measured = qMin<qsizetype>(kMeasured, longest.size());
+        std::partial_sort(longest.begin(), longest.begin() + measured, longest.end(), byLength);
+        const QFontMetrics metrics(m_view->font());
+        for (qsizetype i = 0; i < measured; ++i)
+            width = qMax(width, widestLine(metrics, longest.at(i)) + kCellPadding);
     }
     }
     m_header->resizeSection(column, width);

@@ -79,11 +79,12 @@ QString DataGrid::exportToExcel(const QString &fileName) const
             : summary.format.isEmpty() ? formats.value(column) : excelNumberFormat(summary.format);
     };
     auto writeFooter = [&](XlsxWorkbook &book, int row, int first, int count) {
+        const std::vector<int> rows = sourceRows(*m_filter, first, count);
         for (const GridSummary &summary : m_summaries) {
             const int position = int(columns.indexOf(m_columns->columnOf(summary.field)));
             if (position < 0)
                 continue;
-            const double value = computeSummary(*m_filter, columns[position], summary.kind, first, count);
+            const double value = computeSummary(*m_columns, rows, columns[position], summary.kind);
             if (std::isfinite(value))
                 book.writeNumber(row, position, value, footerFormat(summary, columns[position]), true);
         }

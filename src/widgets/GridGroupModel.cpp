@@ -128,15 +128,8 @@ void GridGroupModel::buildGroups()
 
 void GridGroupModel::refreshFooters()
 {
-    const int columns = columnCount();
-    for (Group &group : m_groups) {
-        group.footer.clear();
-        for (int column = 0; m_footerText && column < columns; ++column) {
-            const QString text = m_footerText(column, group.first, group.count);
-            if (!text.isEmpty())
-                group.footer.insert(column, text);
-        }
-    }
+    for (Group &group : m_groups)
+        group.footer = m_footerText ? m_footerText(group.first, group.count) : QHash<int, QString>();
 }
 
 void GridGroupModel::layRows()

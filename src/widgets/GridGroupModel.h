@@ -22,8 +22,8 @@ public:
         bool expanded = true;
         QHash<int, QString> footer; // column → summary text
     };
-    // Summary text of `column` over `count` source rows from `first`; empty for none.
-    using FooterText = std::function<QString(int column, int first, int count)>;
+    // Summary texts by column over `count` source rows from `first`.
+    using FooterText = std::function<QHash<int, QString>(int first, int count)>;
 
     explicit GridGroupModel(QObject *parent = nullptr);
 

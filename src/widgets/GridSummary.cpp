@@ -8,19 +8,27 @@
 #include <cmath>
 #include <limits>
 
-double computeSummary(const GridFilterModel &filter, int column, SummaryKind kind, int first, int count)
+std::vector<int> sourceRows(const GridFilterModel &filter, int first, int count)
+{
+    std::vector<int> rows(size_t(qMax(0, count)));
+    // Unsorted and unfiltered, shown rows are dataset rows: no mapping needed.
+    const bool identity = filter.sortColumn() < 0 && filter.rowCount() == filter.sourceModel()->rowCount();
+    for (int i = 0; i < count; ++i)
+        rows[size_t(i)] = identity ? first + i : filter.mapToSource(filter.index(first + i, 0)).row();
+    return rows;
+}
+
+double computeSummary(const GridColumnModel &columns, const std::vector<int> &rows, int column, SummaryKind kind)
 {
     if (kind == SummaryKind::Count)
-        return count;
-    const GridColumnModel &columns = *filter.columnModel();
+        return double(rows.size());
     const data::DataSet *set = columns.dataSet();
     const int sourceColumn = columns.sourceColumn(column);
     const bool numericField = set && sourceColumn >= 0 && set->field(sourceColumn)->isNumeric();
     double sum = 0;
     double extreme = std::numeric_limits<double>::quiet_NaN();
     int values = 0;
-    for (int row = first; row < first + count; ++row) {
-        const int sourceRow = filter.mapToSource(filter.index(row, 0)).row();
+    for (const int sourceRow : rows) {
         double value = 0;
         // Straight from the dataset's column when bound: this runs over every shown row.
         if (numericField) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 class GridColumnModel;
 class GridFilterModel;
@@ -15,7 +16,9 @@ struct GridSummary {
     QString format; // number pattern; empty takes the field's display format
 };
 
-// The figure over `count` rows of `filter` from `first`; NaN for an average or extreme of no values.
-double computeSummary(const GridFilterModel &filter, int column, SummaryKind kind, int first, int count);
+// Dataset rows behind `count` shown rows of `filter` from `first`, in the shown order.
+std::vector<int> sourceRows(const GridFilterModel &filter, int first, int count);
+// The figure over `rows` (dataset rows); NaN for an average or extreme of no values.
+double computeSummary(const GridColumnModel &columns, const std::vector<int> &rows, int column, SummaryKind kind);
 // The figure as shown: counts as whole numbers, the others in `format`.
 QString summaryText(double value, SummaryKind kind, const QString &format);
