@@ -4,23 +4,27 @@
 
 namespace appserver {
 
-void ConnectionRegistry::add(qintptr descriptor)
+bool ConnectionRegistry::add(int descriptor)
 {
     QMutexLocker locker(&m_mutex);
+    if (m_closed)
+        return false;
     m_descriptors.insert(descriptor);
+    return true;
 }
 
-void ConnectionRegistry::remove(qintptr descriptor)
+void ConnectionRegistry::remove(int descriptor)
 {
     QMutexLocker locker(&m_mutex);
     m_descriptors.remove(descriptor);
 }
 
-void ConnectionRegistry::shutdownAll()
+void ConnectionRegistry::shutDownAll()
 {
     QMutexLocker locker(&m_mutex);
-    for (const qintptr descriptor : std::as_const(m_descriptors))
-        ::shutdown(int(descriptor), SHUT_RDWR);
+    m_closed = true;
+    for (const int descriptor : std::as_const(m_descriptors))
+        ::shutdown(descriptor, SHUT_RDWR);
 }
 
 } // namespace appserver

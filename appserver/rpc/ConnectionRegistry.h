@@ -11,15 +11,17 @@ namespace appserver {
 class ConnectionRegistry
 {
 public:
-    void add(qintptr descriptor);
-    void remove(qintptr descriptor);
+    // False once shutDownAll() has run: the caller must close the connection unserved.
+    bool add(int descriptor);
+    void remove(int descriptor);
     // Shuts down both directions of every registered socket; the sessions then see the end of
-    // the stream and finish.
-    void shutdownAll();
+    // the stream and finish. Later connections are refused.
+    void shutDownAll();
 
 private:
     QMutex m_mutex;
-    QSet<qintptr> m_descriptors;
+    QSet<int> m_descriptors;
+    bool m_closed = false;
 };
 
 } // namespace appserver

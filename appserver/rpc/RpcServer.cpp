@@ -1,6 +1,7 @@
 #include "appserver/rpc/RpcServer.h"
 
-#include "appserver/rpc/Listener.h"
+#include "appserver/rpc/ListeningSocket.h"
+#include "appserver/rpc/Workers.h"
 
 namespace appserver {
 
@@ -9,41 +10,34 @@ RpcServer::RpcServer(std::shared_ptr<const MethodTable> methods, Options options
     , m_methods(std::move(methods))
     , m_options(options)
 {
-    m_pool.setMaxThreadCount(qMax(1, m_options.maxConnections));
-    m_thread.setObjectName(QStringLiteral("rpc-listener"));
-    m_listener = new Listener(m_methods, m_options, m_registry, m_pool);
-    m_listener->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_listener, &QObject::deleteLater);
-    m_thread.start();
 }
 
 RpcServer::~RpcServer()
 {
     close();
-    m_thread.quit();
-    m_thread.wait();
 }
 
 bool RpcServer::listen(const QHostAddress &address, quint16 port)
 {
-    bool ok = false;
-    QMetaObject::invokeMethod(
-        m_listener,
-        [&] {
-            ok = m_listener->listen(address, port);
-            m_port = ok ? m_listener->serverPort() : 0;
-            m_error = ok ? QString() : m_listener->errorString();
-        },
-        Qt::BlockingQueuedConnection);
-    return ok;
+    close();
+    auto socket = std::make_unique<ListeningSocket>();
+    if (!socket->open(address, port, &m_error))
+        return false;
+    m_error.clear();
+    m_socket = std::move(socket);
+    m_workers = std::make_unique<Workers>(*m_socket, m_methods, m_options);
+    return true;
+}
+
+quint16 RpcServer::port() const
+{
+    return m_socket ? m_socket->port() : 0;
 }
 
 void RpcServer::close()
 {
-    QMetaObject::invokeMethod(m_listener, [this] { m_listener->shutdown(); }, Qt::BlockingQueuedConnection);
-    m_registry.shutdownAll();
-    m_pool.waitForDone();
-    m_port = 0;
+    m_workers.reset();
+    m_socket.reset();
 }
 
 } // namespace appserver

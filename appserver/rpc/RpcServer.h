@@ -1,21 +1,19 @@
 #pragma once
 
-#include "appserver/rpc/ConnectionRegistry.h"
 #include "appserver/rpc/RpcServerOptions.h"
 
 #include <QHostAddress>
 #include <QObject>
-#include <QThread>
-#include <QThreadPool>
 #include <memory>
 
 namespace appserver {
 
-class Listener;
+class ListeningSocket;
 class MethodTable;
+class Workers;
 
-// The JSON-RPC listener. It accepts on a thread of its own and serves every connection on a pool
-// thread, so it needs no event loop from its owner and can be driven from a blocking test.
+// The JSON-RPC listener. Worker threads accept and serve the connections (see Workers), so it
+// needs no event loop from its owner and can be driven from a blocking test.
 class RpcServer : public QObject
 {
     Q_OBJECT
@@ -27,20 +25,17 @@ public:
 
     // Port 0 takes any free port; port() then tells which.
     bool listen(const QHostAddress &address, quint16 port = 0);
-    quint16 port() const { return m_port; }
+    quint16 port() const;
     QString errorString() const { return m_error; }
     // Stops accepting, ends every connection (a handler already running finishes first) and waits
-    // for the sessions to end.
+    // for the workers to end.
     void close();
 
 private:
     std::shared_ptr<const MethodTable> m_methods;
     Options m_options;
-    ConnectionRegistry m_registry;
-    QThreadPool m_pool;
-    QThread m_thread;
-    Listener *m_listener = nullptr; // lives on m_thread, deleted when it finishes
-    quint16 m_port = 0;
+    std::unique_ptr<ListeningSocket> m_socket;
+    std::unique_ptr<Workers> m_workers;
     QString m_error;
 };
 

@@ -1,14 +1,15 @@
 #include "appserver/rpc/Session.h"
 
-#include "appserver/rpc/ConnectionRegistry.h"
 #include "appserver/rpc/Dispatch.h"
 #include "wire/Frame.h"
 #include "wire/Rpc.h"
 
-#include <QDeadlineTimer>
 #include <QLoggingCategory>
-#include <QTcpSocket>
 
+#include <cerrno>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -21,6 +22,7 @@ namespace {
 // After an error answer the peer gets this long to stop sending before the socket closes.
 constexpr int LingerMs = 2000;
 constexpr qint64 LingerBytes = 1024 * 1024;
+constexpr qsizetype ChunkSize = 16 * 1024;
 
 int remainingMs(const QDeadlineTimer &deadline)
 {
@@ -28,72 +30,86 @@ int remainingMs(const QDeadlineTimer &deadline)
     return ms < 0 ? -1 : int(qMin<qint64>(ms, std::numeric_limits<int>::max()));
 }
 
-QDeadlineTimer deadlineIn(int ms)
+// False when the deadline passed first.
+bool waitFor(int descriptor, short events, const QDeadlineTimer &deadline)
 {
-    return ms > 0 ? QDeadlineTimer(ms) : QDeadlineTimer(QDeadlineTimer::Forever);
+    pollfd watched{descriptor, events, 0};
+    for (;;) {
+        const int ready = ::poll(&watched, 1, remainingMs(deadline));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+enum class Received { Data, End, Timeout };
+
+// Reads what is there, waiting for it until the deadline; End covers the peer's close and errors.
+Received receive(int descriptor, char *buffer, qsizetype size, qsizetype *got, const QDeadlineTimer &deadline)
+{
+    for (;;) {
+        const ssize_t n = ::recv(descriptor, buffer, size_t(size), MSG_DONTWAIT);
+        if (n > 0) {
+            *got = n;
+            return Received::Data;
+        }
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+            return Received::End;
+        if (errno == EINTR)
+            continue;
+        if (!waitFor(descriptor, POLLIN, deadline))
+            return Received::Timeout;
+    }
 }
 
 } // namespace
 
-Session::Session(qintptr descriptor, std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options,
-                 ConnectionRegistry &registry, std::function<void()> ended)
+Session::Session(int descriptor, const MethodTable &methods, const RpcServerOptions &options)
     : m_descriptor(descriptor)
-    , m_methods(std::move(methods))
+    , m_methods(methods)
     , m_options(options)
-    , m_registry(registry)
-    , m_ended(std::move(ended))
 {
 }
 
-void Session::run()
+QDeadlineTimer Session::idleDeadline() const
 {
-    {
-        QTcpSocket socket;
-        const bool adopted = socket.setSocketDescriptor(m_descriptor);
-        if (adopted) {
-            socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
-            serve(socket);
-        } else {
-            qCWarning(lcSession) << "cannot adopt accepted socket:" << socket.errorString();
-        }
-        m_registry.remove(m_descriptor);
-        if (adopted)
-            socket.abort();
-        else
-            ::close(int(m_descriptor));
-    }
-    m_ended();
+    return m_options.idleTimeoutMs > 0 ? QDeadlineTimer(m_options.idleTimeoutMs)
+                                       : QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
-void Session::serve(QTcpSocket &socket)
+void Session::serve()
 {
+    const int on = 1;
+    ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     wire::FrameReader reader(m_options.limits);
     for (;;) {
         QByteArray body;
-        switch (readFrame(socket, reader, &body)) {
+        switch (readFrame(reader, &body)) {
         case Read::Closed:
             return;
         case Read::Bad:
             qCDebug(lcSession) << "bad frame:" << reader.error();
-            answerAndClose(socket, wire::encodeError(QJsonValue::Null, wire::ParseError, reader.error()));
+            answerAndClose(wire::encodeError(QJsonValue::Null, wire::ParseError, reader.error()));
             return;
         case Read::Frame:
             break;
         }
-        const Reply reply = dispatchRequest(*m_methods, body);
+        const Reply reply = dispatchRequest(m_methods, body);
         if (!reply.ok) {
-            answerAndClose(socket, reply.body);
+            answerAndClose(reply.body);
             return;
         }
-        if (!send(socket, reply.body))
+        if (!send(reply.body))
             return;
     }
 }
 
 // The deadline covers the whole frame, so a peer trickling a byte at a time is dropped too.
-Session::Read Session::readFrame(QTcpSocket &socket, wire::FrameReader &reader, QByteArray *body) const
+Session::Read Session::readFrame(wire::FrameReader &reader, QByteArray *body) const
 {
-    const QDeadlineTimer deadline = deadlineIn(m_options.idleTimeoutMs);
+    const QDeadlineTimer deadline = idleDeadline();
+    char buffer[ChunkSize];
     for (;;) {
         switch (reader.next(body)) {
         case wire::FrameReader::Status::Frame:
@@ -103,39 +119,54 @@ Session::Read Session::readFrame(QTcpSocket &socket, wire::FrameReader &reader, 
         case wire::FrameReader::Status::NeedMore:
             break;
         }
-        if (deadline.hasExpired() || !socket.waitForReadyRead(remainingMs(deadline))) {
-            if (reader.pending() > 0 || socket.error() == QAbstractSocket::SocketTimeoutError)
-                qCDebug(lcSession) << "connection dropped:" << socket.errorString() << reader.pending() << "bytes pending";
+        qsizetype got = 0;
+        const Received received = receive(m_descriptor, buffer, ChunkSize, &got, deadline);
+        if (received != Received::Data) {
+            if (reader.pending() > 0 || received == Received::Timeout)
+                qCDebug(lcSession) << "connection dropped:" << (received == Received::Timeout ? "silent too long" : "peer left")
+                                   << reader.pending() << "bytes pending";
             return Read::Closed;
         }
-        reader.append(socket.readAll());
+        reader.append(buffer, got);
     }
 }
 
-bool Session::send(QTcpSocket &socket, const QByteArray &body) const
+// The timeout applies to each step of progress: a peer that stops reading is dropped.
+bool Session::send(const QByteArray &body) const
 {
-    if (socket.write(wire::encodeFrame(body)) < 0)
-        return false;
-    // The timeout applies to each step of progress: a peer that stops reading is dropped.
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(remainingMs(deadlineIn(m_options.idleTimeoutMs))))
+    const QByteArray frame = wire::encodeFrame(body);
+    qsizetype sent = 0;
+    while (sent < frame.size()) {
+        const ssize_t n = ::send(m_descriptor, frame.constData() + sent, size_t(frame.size() - sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0) {
+            sent += n;
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(m_descriptor, POLLOUT, idleDeadline()))
             return false;
     }
     return true;
 }
 
-// Closing a socket that still has unread input resets the connection, and the reset can reach the
-// peer before it has read our answer. So: answer, stop sending, drain the input a short while, close.
-void Session::answerAndClose(QTcpSocket &socket, const QByteArray &body) const
+// Closing a socket that still has unread input resets the connection, and on some systems the
+// reset makes the peer discard our answer unread. So: answer, stop sending, drain the input a
+// short while, close.
+void Session::answerAndClose(const QByteArray &body) const
 {
-    if (!send(socket, body))
+    if (!send(body))
         return;
-    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+    ::shutdown(m_descriptor, SHUT_WR);
     const int lingerMs = m_options.idleTimeoutMs > 0 ? qMin(LingerMs, m_options.idleTimeoutMs) : LingerMs;
     const QDeadlineTimer deadline(lingerMs);
-    qint64 drained = 0;
-    while (drained < LingerBytes && !deadline.hasExpired() && socket.waitForReadyRead(remainingMs(deadline)))
-        drained += socket.skip(LingerBytes);
+    char buffer[ChunkSize];
+    qsizetype got = 0;
+    for (qint64 drained = 0; drained < LingerBytes; drained += got) {
+        if (receive(m_descriptor, buffer, ChunkSize, &got, deadline) != Received::Data)
+            return;
+    }
 }
 
 } // namespace appserver

@@ -2,41 +2,37 @@
 
 #include "appserver/rpc/RpcServerOptions.h"
 
-#include <QRunnable>
-#include <functional>
-#include <memory>
+#include <QDeadlineTimer>
 
-class QTcpSocket;
 namespace wire { class FrameReader; }
 
 namespace appserver {
 
-class ConnectionRegistry;
 class MethodTable;
 
-// Serves one accepted connection on a pool thread with blocking socket calls: reads frames,
-// answers each request in turn, and closes after a framing error, an error answer, the peer's
-// close or the idle timeout. Handlers therefore only ever hold up their own connection.
-class Session : public QRunnable
+// One connection's conversation: reads frames, answers each request in turn, and returns after
+// a framing error, an error answer, the peer's close or the idle timeout. The caller closes.
+//
+// The session runs on a worker thread of its own, so it talks to the socket with plain blocking
+// system calls: the event machinery of QTcpSocket would buy nothing here, and setting one up per
+// connection costs more than a whole short exchange.
+class Session
 {
 public:
-    Session(qintptr descriptor, std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options,
-            ConnectionRegistry &registry, std::function<void()> ended);
-    void run() override;
+    Session(int descriptor, const MethodTable &methods, const RpcServerOptions &options);
+    void serve();
 
 private:
     enum class Read { Frame, Bad, Closed };
 
-    void serve(QTcpSocket &socket);
-    Read readFrame(QTcpSocket &socket, wire::FrameReader &reader, QByteArray *body) const;
-    bool send(QTcpSocket &socket, const QByteArray &body) const;
-    void answerAndClose(QTcpSocket &socket, const QByteArray &body) const;
+    Read readFrame(wire::FrameReader &reader, QByteArray *body) const;
+    bool send(const QByteArray &body) const;
+    void answerAndClose(const QByteArray &body) const;
+    QDeadlineTimer idleDeadline() const;
 
-    qintptr m_descriptor;
-    std::shared_ptr<const MethodTable> m_methods;
-    RpcServerOptions m_options;
-    ConnectionRegistry &m_registry;
-    std::function<void()> m_ended;
+    int m_descriptor;
+    const MethodTable &m_methods;
+    const RpcServerOptions &m_options;
 };
 
 } // namespace appserver
