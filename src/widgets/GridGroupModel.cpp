@@ -271,6 +271,15 @@ QVariant GridGroupModel::data(const QModelIndex &index, int role) const
     }
 }
 
+// Columns pass through unchanged; the base class would look for them through the first row,
+// which is a group row when grouped.
+QVariant GridGroupModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || !sourceModel())
+        return {};
+    return sourceModel()->headerData(section, orientation, role);
+}
+
 Qt::ItemFlags GridGroupModel::flags(const QModelIndex &index) const
 {
     if (!index.isValid())

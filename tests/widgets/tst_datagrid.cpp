@@ -207,6 +207,7 @@ private slots:
         Grid f;
         f.grid.setGroupBy(u"SATICIADI"_s);
         QCOMPARE(f.grid.groupCount(), 3);
+        QCOMPARE(f.grid.view()->model()->headerData(1, Qt::Horizontal).toString(), u"Açıklama"_s);
         // Each group: header, rows, footer.
         QCOMPARE(f.grid.visibleRowCount(), 3 + 7 + 3);
         QCOMPARE(f.grid.sourceRowAt(0), -1);
