@@ -13,6 +13,14 @@ namespace {
         QStringLiteral("Database error: %1 (in: %2)").arg(error.text(), sql.simplified().left(200)).toStdString());
 }
 
+// A null QString would be stored as NULL; only an invalid QVariant stands for NULL here.
+QVariant bindable(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    return value;
+}
+
 } // namespace
 
 QSqlQuery runSql(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
@@ -27,13 +35,8 @@ QSqlQuery runSql(const QSqlDatabase &db, const QString &sql, const QVariantList 
     }
     if (!query.prepare(sql))
         fail(sql, query.lastError());
-    for (const QVariant &value : values) {
-        // A null QString would be stored as NULL; only an invalid QVariant stands for NULL here.
-        if (value.typeId() == QMetaType::QString && value.toString().isNull())
-            query.addBindValue(QStringLiteral(""));
-        else
-            query.addBindValue(value);
-    }
+    for (const QVariant &value : values)
+        query.addBindValue(bindable(value));
     if (!query.exec())
         fail(sql, query.lastError());
     return query;
@@ -48,10 +51,25 @@ QVariant scalarSql(const QSqlDatabase &db, const QString &sql, const QVariantLis
 void insertRows(const QSqlDatabase &db, const QString &table, const QStringList &columns, const QVariantList &rows)
 {
     const qsizetype width = columns.size();
-    const qsizetype rowsPerStatement = std::max<qsizetype>(1, 6000 / width);
+    const qsizetype rowCount = rows.size() / width;
     const QString rowMarks = u'(' + QStringList(width, QStringLiteral("?")).join(u',') + u')';
     const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(u','));
-    const qsizetype rowCount = rows.size() / width;
+    if (db.driverName() == u"QSQLITE") {
+        // The SQLite driver looks up every parameter by name, so long statements cost the square
+        // of their length; one prepared row at a time is the fast way there.
+        QSqlQuery query(db);
+        if (!query.prepare(head + rowMarks))
+            fail(head, query.lastError());
+        for (qsizetype row = 0; row < rowCount; ++row) {
+            for (qsizetype column = 0; column < width; ++column)
+                query.bindValue(int(column), bindable(rows[row * width + column]));
+            if (!query.exec())
+                fail(head, query.lastError());
+        }
+        return;
+    }
+    // PostgreSQL: one round trip for many rows.
+    const qsizetype rowsPerStatement = std::max<qsizetype>(1, 2000 / width);
     for (qsizetype start = 0; start < rowCount; start += rowsPerStatement) {
         const qsizetype count = std::min(rowsPerStatement, rowCount - start);
         runSql(db, head + QStringList(count, rowMarks).join(u','), rows.mid(start * width, count * width));

@@ -5,6 +5,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <climits>
 
 namespace appserver {
 
@@ -36,7 +37,7 @@ QVariantList rowValues(const StockItem &s)
 void appendCode(QStringList &codes, const QString &code)
 {
     const QString folded = foldText(code).simplified();
-    if (folded.isEmpty())
+    if (folded.isEmpty() || codes.contains(folded))
         return;
     codes.append(folded);
     const QString compact = compactCode(folded);
@@ -58,7 +59,7 @@ QString codesTextOf(const StockItem &item)
 QString searchTextOf(const StockItem &item)
 {
     QStringList parts{codesTextOf(item)};
-    for (const QString &text : {item.adi, item.digeradi, item.marka, item.model}) {
+    for (const QString &text : {item.adi, item.marka, item.model}) {
         const QString folded = foldText(text).simplified();
         if (!folded.isEmpty())
             parts.append(folded);
@@ -73,6 +74,26 @@ void insertStockItems(const QSqlDatabase &db, const QList<StockItem> &items)
     for (const StockItem &item : items)
         rows += rowValues(item);
     insertRows(db, QStringLiteral("stok"), stockColumns + searchColumns, rows);
+    if (db.driverName() != u"QSQLITE")
+        return;
+    constexpr qsizetype chunk = 500;
+    for (qsizetype start = 0; start < items.size(); start += chunk) {
+        QVariantList numbers;
+        int low = INT_MAX, high = INT_MIN;
+        for (qsizetype i = start; i < std::min(items.size(), start + chunk); ++i) {
+            numbers.append(items[i].stokno);
+            low = std::min(low, items[i].stokno);
+            high = std::max(high, items[i].stokno);
+        }
+        // Numbers are unique, so a range as wide as the chunk holds exactly the new rows.
+        if (qint64(high) - low + 1 == numbers.size()) {
+            runSql(db, QStringLiteral("INSERT INTO stok_ara (rowid, arama) SELECT stokno, arama FROM stok"
+                                      " WHERE stokno BETWEEN ? AND ?"), {low, high});
+            continue;
+        }
+        runSql(db, QStringLiteral("INSERT INTO stok_ara (rowid, arama) SELECT stokno, arama FROM stok WHERE stokno IN (%1)")
+                       .arg(QStringList(numbers.size(), QStringLiteral("?")).join(u',')), numbers);
+    }
 }
 
 QString stockSelectList()

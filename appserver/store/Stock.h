@@ -36,7 +36,7 @@ StockItem readStockItem(const QSqlQuery &query, int first = 0);
 int stockSelectCount();
 
 // What the search index holds for an item: its folded codes (also without separators), name,
-// other name, brand and model.
+// brand and model.
 QString searchTextOf(const StockItem &item);
 QString codesTextOf(const StockItem &item);
 

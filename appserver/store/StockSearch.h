@@ -5,7 +5,7 @@
 
 namespace appserver {
 
-// Finds the items whose folded codes, barcode, OEM numbers, name, other name, brand or model
+// Finds the items whose folded codes, barcode, OEM numbers, name, brand or model
 // contain every word of `text`, best matches first: an exact code, then a code that starts
 // with the text, a code that contains it, a name or brand that starts with it, the rest.
 // Words of three letters or more go through the trigram index; a text of only shorter words
