@@ -1,0 +1,53 @@
+#include "app/TForm1.h"
+#include "app/VisualStyle.h"
+#include "platform/Identity.h"
+#include "server/MessagePresenter.h"
+#include "widgets/MessageDialog.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QScreen>
+#include <QTextStream>
+#include <cstring>
+
+namespace {
+
+bool machineIdRequested(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--machine-id") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Lets an administrator register this workstation on the server; needs no display.
+int printMachineId(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream(stdout) << BilgisayarIdAl() << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (machineIdRequested(argc, argv))
+        return printMachineId(argc, argv);
+
+    // The window is laid out in pixels; the screen's density does not scale it.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    QApplication app(argc, argv);
+    setMessagePresenter(std::make_shared<MessageDialogPresenter>());
+    applyVisualStyle(app);
+
+    TForm1 Form1;
+    if (!Form1.FormCreate())
+        return 0;
+    // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.
+    Form1.setGeometry(Form1.screen()->availableGeometry());
+    Form1.showMaximized();
+    return app.exec();
+}
