@@ -257,6 +257,12 @@ void TestMainWindow::baslikBilgileri()
     // The workstation fields come from this machine, the session's from the login.
     QVERIFY(!w->sessionRecord().BILGISAYARID().isEmpty());
     QCOMPARE(w->connection().param(QStringLiteral("Port")), defaultServerPort());
+
+    // The user can type a search at once, on the stock list.
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    QCOMPARE(QApplication::focusWidget(), parca<QLineEdit>(*w, "araedit"));
+    QCOMPARE(sekmeler(*w)->currentIndex(), sekme(*w, "sstoklistesi"));
 }
 
 void TestMainWindow::cariDegistir()
