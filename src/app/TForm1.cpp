@@ -45,7 +45,9 @@ TForm1::~TForm1() = default;
 bool TForm1::FormCreate()
 {
     _acilisadet = 0;
-    QApplication::setApplicationDisplayName(QStringLiteral("Tolvar Otomotiv B2B"));
+    // The taskbar's name for the program. Not the application display name: that would be added
+    // to the caption of every dialog ("Soru — ...").
+    setWindowIconText(QStringLiteral("Tolvar Otomotiv B2B"));
     setWindowTitle(QStringLiteral("Tolvar Otomotiv B2B Programı"));
     // The message dialog sets its own text to the 15-pixel font.
 

@@ -253,6 +253,7 @@ void TestMainWindow::baslikBilgileri()
     QCOMPARE(parca<QLabel>(*w, "saticilbl")->text(),
              QStringLiteral("Zeynep Demir Telefonu: 0532 000 00 00 email: zeynep@ornek.example"));
     QCOMPARE(w->windowTitle(), QStringLiteral("Tolvar Otomotiv B2B Programı"));
+    QCOMPARE(w->windowIconText(), QStringLiteral("Tolvar Otomotiv B2B"));
     QCOMPARE(parca<QAction>(*w, "WebSite1")->text().isEmpty(), false);
     // The workstation fields come from this machine, the session's from the login.
     QVERIFY(!w->sessionRecord().BILGISAYARID().isEmpty());
