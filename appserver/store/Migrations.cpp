@@ -11,13 +11,13 @@ namespace appserver {
 
 namespace {
 
-QString migrationFolder(Backend backend)
+QString migrationFolder(DatabaseKind backend)
 {
-    return backend == Backend::SQLite ? QStringLiteral(":/appserver/store/sql/sqlite")
+    return backend == DatabaseKind::SQLite ? QStringLiteral(":/appserver/store/sql/sqlite")
                                       : QStringLiteral(":/appserver/store/sql/postgresql");
 }
 
-QStringList migrationFiles(Backend backend)
+QStringList migrationFiles(DatabaseKind backend)
 {
     QStringList files = QDir(migrationFolder(backend)).entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name);
     if (files.isEmpty())
@@ -25,7 +25,7 @@ QStringList migrationFiles(Backend backend)
     return files;
 }
 
-QString readScript(Backend backend, const QString &file)
+QString readScript(DatabaseKind backend, const QString &file)
 {
     QFile f(migrationFolder(backend) + u'/' + file);
     if (!f.open(QIODevice::ReadOnly))
@@ -79,12 +79,12 @@ int currentSchemaVersion(const QSqlDatabase &db)
     return scalarSql(db, QStringLiteral("SELECT COALESCE(MAX(version), 0) FROM schema_version"), {}, 0).toInt();
 }
 
-int migrationCount(Backend backend)
+int migrationCount(DatabaseKind backend)
 {
     return fileVersion(migrationFiles(backend).constLast());
 }
 
-void migrate(const QSqlDatabase &db, Backend backend)
+void migrate(const QSqlDatabase &db, DatabaseKind backend)
 {
     runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
                               "version INTEGER PRIMARY KEY, applied TEXT NOT NULL)"));
@@ -92,7 +92,7 @@ void migrate(const QSqlDatabase &db, Backend backend)
         const int version = fileVersion(file);
         WriteTransaction transaction(db);
         // Two servers starting on one PostgreSQL database must not run the same migration twice.
-        if (backend == Backend::PostgreSQL)
+        if (backend == DatabaseKind::PostgreSQL)
             runSql(db, QStringLiteral("SELECT pg_advisory_xact_lock(730113)"));
         if (currentSchemaVersion(db) >= version)
             continue;

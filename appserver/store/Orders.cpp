@@ -30,10 +30,10 @@ struct SelectedLine {
     Rates rates{};
 };
 
-QList<SelectedLine> selectedLines(const QSqlDatabase &db, Backend backend, int carino)
+QList<SelectedLine> selectedLines(const QSqlDatabase &db, DatabaseKind backend, int carino)
 {
     // On PostgreSQL a second order of the same cart waits here and then sees the lines gone.
-    const QString lock = backend == Backend::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
+    const QString lock = backend == DatabaseKind::PostgreSQL ? QStringLiteral(" FOR UPDATE") : QString();
     QSqlQuery q = runSql(db, QStringLiteral(
         "SELECT sirano, stokno, kdv, COALESCE(verenid, 0), barkod, stokadi, eklenme, miktar, birimfiyat,"
         " ind1, ind2, ind3, ind4 FROM sepet WHERE carino = ? AND sec = 1 ORDER BY sirano") + lock, {carino});

@@ -12,9 +12,9 @@ namespace {
 constexpr int minTrigramWord = 3;
 
 // Ranks a row against the first word; appends the values it binds.
-QString scoreSql(Backend backend, const QString &word, const QString &compact, QVariantList &values)
+QString scoreSql(DatabaseKind backend, const QString &word, const QString &compact, QVariantList &values)
 {
-    if (backend == Backend::SQLite) {
+    if (backend == DatabaseKind::SQLite) {
         values << word << compact << word << word << word << word << word << word;
         return QStringLiteral(
             "CASE WHEN instr(' ' || s.kodlar || ' ', ' ' || ? || ' ') > 0"
@@ -44,7 +44,7 @@ QString ftsPhrase(QString word)
 }
 
 // The part of the WHERE clause that finds candidates, with its values appended to `values`.
-QString candidatesSql(Backend backend, const QStringList &words, QVariantList &values, QString *from)
+QString candidatesSql(DatabaseKind backend, const QStringList &words, QVariantList &values, QString *from)
 {
     QStringList longWords, shortWords;
     for (const QString &word : words)
@@ -52,7 +52,7 @@ QString candidatesSql(Backend backend, const QStringList &words, QVariantList &v
 
     QStringList conditions;
     *from = QStringLiteral("stok s");
-    if (backend == Backend::PostgreSQL) {
+    if (backend == DatabaseKind::PostgreSQL) {
         if (!longWords.isEmpty()) {
             for (const QString &word : words) {
                 conditions.append(QStringLiteral("s.arama LIKE ? ESCAPE '\\'"));

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMutexLocker>
+#include <QThread>
 #include <QSqlError>
 #include <QUrl>
 #include <QUrlQuery>
@@ -19,24 +20,26 @@ namespace {
 std::atomic<quint64> nextStoreId{1};
 std::atomic<quint64> nextThreadSerial{1};
 
-// The connections this thread opened; a thread's connections must be closed by that thread,
-// so they go when the thread ends. Serial numbers, unlike thread ids, are never reused.
-struct ThreadConnections {
-    quint64 serial = nextThreadSerial++;
-    QStringList names;
+// Serial numbers, unlike thread ids, are never reused, so a new thread never finds the
+// connection of an ended one under its name.
+thread_local const quint64 threadSerial = nextThreadSerial++;
 
-    ~ThreadConnections()
-    {
-        for (const QString &name : std::as_const(names)) {
-            if (!QSqlDatabase::contains(name))
-                continue;
-            QSqlDatabase::database(name, false).close();
-            QSqlDatabase::removeDatabase(name);
-        }
-    }
-};
+// A connection must be closed by the thread that opened it: a QThread's go when it finishes
+// (still inside the thread, while Qt's thread data lives); the main thread's go with the store.
+// A thread that ends and a store that closes may reach for the same connection at once.
+QMutex closingMutex;
 
-thread_local ThreadConnections threadConnections;
+void closeConnection(const QString &name)
+{
+    QMutexLocker lock(&closingMutex);
+    QSqlDatabase::removeDatabase(name);
+}
+
+void closeWhenThreadEnds(const QString &name)
+{
+    QThread *thread = QThread::currentThread();
+    QObject::connect(thread, &QThread::finished, thread, [name] { closeConnection(name); }, Qt::DirectConnection);
+}
 
 bool isPostgresUrl(const QString &location)
 {
@@ -71,10 +74,10 @@ void configurePostgres(QSqlDatabase &db, const QString &location)
 
 Store::Store(const QString &location)
     : m_location(location)
-    , m_backend(isPostgresUrl(location) ? Backend::PostgreSQL : Backend::SQLite)
+    , m_backend(isPostgresUrl(location) ? DatabaseKind::PostgreSQL : DatabaseKind::SQLite)
     , m_id(nextStoreId++)
 {
-    if (m_backend == Backend::SQLite && location != u":memory:") {
+    if (m_backend == DatabaseKind::SQLite && location != u":memory:") {
         const QFileInfo file(location);
         QDir().mkpath(file.absolutePath());
     }
@@ -86,12 +89,12 @@ Store::~Store()
 {
     QMutexLocker lock(&m_mutex);
     for (const QString &name : std::as_const(m_connections))
-        QSqlDatabase::removeDatabase(name);
+        closeConnection(name);
 }
 
 QSqlDatabase Store::database()
 {
-    const QString name = QStringLiteral("tolvar-store-%1-%2").arg(m_id).arg(threadConnections.serial);
+    const QString name = QStringLiteral("tolvar-store-%1-%2").arg(m_id).arg(threadSerial);
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name, false);
     return openConnection(name);
@@ -99,13 +102,13 @@ QSqlDatabase Store::database()
 
 QSqlDatabase Store::openConnection(const QString &name)
 {
-    const bool sqlite = m_backend == Backend::SQLite;
+    const bool sqlite = m_backend == DatabaseKind::SQLite;
     QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"), name);
     {
         QMutexLocker lock(&m_mutex);
         m_connections.insert(name);
     }
-    threadConnections.names.append(name);
+    closeWhenThreadEnds(name);
     if (sqlite) {
         db.setDatabaseName(m_location);
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=30000"));
@@ -131,7 +134,7 @@ int Store::schemaVersion()
 
 int Store::latestSchemaVersion()
 {
-    return migrationCount(Backend::SQLite);
+    return migrationCount(DatabaseKind::SQLite);
 }
 
 } // namespace appserver

@@ -7,7 +7,7 @@
 
 namespace appserver {
 
-enum class Backend { SQLite, PostgreSQL };
+enum class DatabaseKind { SQLite, PostgreSQL };
 
 // The application server's database: a SQLite file (the embedded default) or a PostgreSQL
 // database named by "postgresql://user[:password]@host[:port]/db". Opening it brings the schema
@@ -21,7 +21,7 @@ public:
     Store(const Store &) = delete;
     Store &operator=(const Store &) = delete;
 
-    Backend backend() const { return m_backend; }
+    DatabaseKind backend() const { return m_backend; }
     QString location() const { return m_location; }
 
     // This thread's connection; opened on first use, closed when the thread ends.
@@ -34,7 +34,7 @@ private:
     QSqlDatabase openConnection(const QString &name);
 
     QString m_location;
-    Backend m_backend;
+    DatabaseKind m_backend;
     quint64 m_id;
     QMutex m_mutex;
     QSet<QString> m_connections;

@@ -1,0 +1,53 @@
+#include "Methods.h"
+
+#include "appserver/AppServer.h"
+#include "appserver/demo/DemoWorld.h"
+#include "appserver/demo/Fixture.h"
+#include "appserver/store/Store.h"
+#include "appserver/web/WebHost.h"
+
+namespace appserver {
+
+namespace {
+
+// Settings main() has no options for yet come from the environment.
+int environmentNumber(const char *name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
+
+class StoreBackend final : public Backend
+{
+public:
+    explicit StoreBackend(const AppServerOptions &options)
+        : m_store(std::make_shared<Store>(options.database.isEmpty() ? QStringLiteral("data/tolvar.db") : options.database))
+    {
+        if (options.fixture)
+            seedFixture(*m_store);
+        if (options.demo)
+            seedDemo(*m_store);
+        m_options.programVersion = environmentNumber("TOLVAR_PROGRAM_VERSION", m_options.programVersion);
+        m_options.maxSearchRows = environmentNumber("TOLVAR_SEARCH_LIMIT", m_options.maxSearchRows);
+        m_web = std::make_unique<WebHost>(m_store, WebOptions{qEnvironmentVariable("TOLVAR_INSTALLER_FILE")});
+        m_web->listen(options.address, options.httpPort);
+    }
+
+    void registerMethods(MethodTable &table) override { appserver::registerMethods(table, m_store, m_options); }
+    quint16 httpPort() const override { return m_web->port(); }
+
+private:
+    std::shared_ptr<Store> m_store;
+    MethodOptions m_options;
+    std::unique_ptr<WebHost> m_web;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> makeBackend(const AppServerOptions &options)
+{
+    return std::make_unique<StoreBackend>(options);
+}
+
+} // namespace appserver

@@ -1,0 +1,13 @@
+#include "MethodGroups.h"
+
+namespace appserver {
+
+void registerMethods(MethodTable &table, std::shared_ptr<Store> store, MethodOptions options)
+{
+    addSessionMethods(table, store, options);
+    addCatalogueMethods(table, store, options);
+    addCartMethods(table, store);
+    addOrderMethods(table, store);
+}
+
+} // namespace appserver

@@ -1,0 +1,27 @@
+#include "MethodGroups.h"
+#include "SessionRecord.h"
+
+#include "appserver/store/Movements.h"
+
+namespace appserver {
+
+void addSessionMethods(MethodTable &table, const std::shared_ptr<Store> &store, const MethodOptions &options)
+{
+    using wire::Type;
+    const int version = options.programVersion;
+    table.add({.name = QStringLiteral("BuyukGetir"),
+               .params = {Type::String},
+               .result = Type::Record,
+               .handler = [store, version](const QJsonArray &p) {
+                   const auto session = sessionForWorkstation(store->database(), stringParam(p, 0));
+                   return MethodResult{session ? QJsonValue(sessionRecordJson(*session, version)) : QJsonValue()};
+               }});
+    table.add({.name = QStringLiteral("CariVadeGunGecmismiBul"),
+               .params = {Type::Integer},
+               .result = Type::String,
+               .handler = [store](const QJsonArray &p) {
+                   return MethodResult{overdueNotice(store->database(), intParam(p, 0), QDate::currentDate())};
+               }});
+}
+
+} // namespace appserver
