@@ -1,4 +1,5 @@
 add_library(tolvar_methodtestsupport STATIC test_methods_support.cpp)
 target_link_libraries(tolvar_methodtestsupport PUBLIC tolvar_settings tolvar_testsupport Qt6::Test)
 
-tolvar_add_test(NAME test_methods SOURCES test_methods.cpp LIBS tolvar_methodtestsupport tolvar_demo Qt6::Gui TIMEOUT 300)
+tolvar_add_test(NAME test_methods SOURCES test_methods.cpp LIBS tolvar_methodtestsupport tolvar_storetestsupport tolvar_demo Qt6::Gui TIMEOUT 300)
+tolvar_add_test(NAME test_web SOURCES test_web.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network)

@@ -1,7 +1,10 @@
 #include "test_methods_support.h"
 
 #include "appserver/demo/Fixture.h"
+#include "test_store_support.h"
 #include "tests/support/TestServer.h"
+
+#include "appserver/AppServer.h"
 
 #include <QImage>
 #include <QTest>
@@ -24,12 +27,23 @@ class MethodsTest : public QObject
 {
     Q_OBJECT
 
+public:
+    explicit MethodsTest(QString backend) : m_backend(std::move(backend)) {}
+
+private:
+    // The in-process test server on SQLite, or the same server on the PostgreSQL test database.
+    QString m_backend;
     std::unique_ptr<TestServer> m_server;
-    quint16 port() const { return m_server->port(); }
+    std::unique_ptr<AppServer> m_pgServer;
+    quint16 port() const { return m_server ? m_server->port() : m_pgServer->port(); }
 
 private slots:
-    void init() { m_server = std::make_unique<TestServer>(); }
-    void cleanup() { m_server.reset(); }
+    void init();
+    void cleanup()
+    {
+        m_server.reset();
+        m_pgServer.reset();
+    }
 
     void sessionRecord_data();
     void sessionRecord();
@@ -45,6 +59,22 @@ private slots:
     void stockMovements();
     void wrongParameters();
 };
+
+void MethodsTest::init()
+{
+    if (m_backend == u"sqlite") {
+        m_server = std::make_unique<TestServer>();
+        return;
+    }
+    storetest::emptyPostgres(storetest::postgresUrl());
+    AppServerOptions options;
+    options.port = 0;
+    options.httpPort = 0;
+    options.database = storetest::postgresUrl();
+    options.fixture = true;
+    m_pgServer = std::make_unique<AppServer>(options);
+    m_pgServer->start();
+}
 
 void MethodsTest::sessionRecord_data()
 {
@@ -269,5 +299,18 @@ void MethodsTest::wrongParameters()
         call(port(), QStringLiteral("SepetHepsiniSil"), {QJsonObject{{QStringLiteral("type"), QStringLiteral("x.Y")}}}));
 }
 
-QTEST_GUILESS_MAIN(MethodsTest)
+// Runs every case on SQLite, then on PostgreSQL when TOLVAR_TEST_PG names a test database.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    MethodsTest onSqlite(QStringLiteral("sqlite"));
+    int failures = QTest::qExec(&onSqlite, argc, argv);
+    if (!storetest::postgresUrl().isEmpty()) {
+        MethodsTest onPostgres(QStringLiteral("postgresql"));
+        failures += QTest::qExec(&onPostgres, argc, argv);
+    } else {
+        std::printf("PostgreSQL rows skipped: %s is not set\n", storetest::pgVariable);
+    }
+    return failures;
+}
 #include "test_methods.moc"

@@ -27,8 +27,6 @@ void addBackendRows(const char *caseName, const std::function<void(QTestData &)>
     }
 }
 
-namespace {
-
 void emptyPostgres(const QString &location)
 {
     const QString name = QStringLiteral("reset-") + QUuid::createUuid().toString();
@@ -51,8 +49,6 @@ void emptyPostgres(const QString &location)
     }
     QSqlDatabase::removeDatabase(name);
 }
-
-} // namespace
 
 std::unique_ptr<appserver::Store> freshStore(const QString &backend, QTemporaryDir &dir)
 {

@@ -19,6 +19,8 @@ QString postgresUrl();
 // One row per backend, named "sqlite" and "postgresql", with the backend name in column "backend".
 void addBackendColumn();
 void addBackendRows(const char *caseName, const std::function<void(QTestData &)> &fill = {});
+// Drops everything in the database's public schema.
+void emptyPostgres(const QString &location);
 // A fresh, migrated and empty store; QSKIPs PostgreSQL rows when TOLVAR_TEST_PG is unset.
 std::unique_ptr<appserver::Store> freshStore(const QString &backend, QTemporaryDir &dir);
 
