@@ -3,3 +3,5 @@ target_link_libraries(tolvar_methodtestsupport PUBLIC tolvar_settings tolvar_tes
 
 tolvar_add_test(NAME test_methods SOURCES test_methods.cpp LIBS tolvar_methodtestsupport tolvar_storetestsupport tolvar_demo Qt6::Gui TIMEOUT 300)
 tolvar_add_test(NAME test_web SOURCES test_web.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network)
+tolvar_add_test(NAME test_methods_concurrency SOURCES test_methods_concurrency.cpp
+  LIBS tolvar_methodtestsupport tolvar_storetestsupport TIMEOUT 300)

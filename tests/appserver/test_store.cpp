@@ -387,6 +387,14 @@ void StoreTest::orderSave()
     // Nothing selected now: refused, nothing written.
     QVERIFY(!saveOrder(*store, dealer, {1001, 2, 1, 1, {}}));
     QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 1);
+
+    // Once the cart is empty, new lines get new numbers, never those of ordered lines.
+    QVERIFY(setCartSelection(*store, kept, 1));
+    QVERIFY(saveOrder(*store, dealer, {1001, 2, 1, 1, {}}));
+    const int later = *addCartLine(*store, dealer, {1001, 2, 1, 0, {}});
+    QVERIFY(later > kept);
+    QVERIFY(saveOrder(*store, dealer, {1001, 2, 1, 1, {}}));
+    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 3);
 }
 
 void StoreTest::orderRefusals_data()
@@ -423,7 +431,7 @@ void StoreTest::orderFailureLeavesNothing()
     QVERIFY(addCartLine(*store, dealer, {1001, 1, 2, 0, {}}));
     QVERIFY(addCartLine(*store, dealer, {1001, 8, 1, 0, {}}));
     // The second line's insert fails inside the transaction.
-    if (store->backend() == Backend::SQLite) {
+    if (store->backend() == DatabaseKind::SQLite) {
         runSql(store->database(), QStringLiteral("CREATE TRIGGER fail_line BEFORE INSERT ON siparis_satir"
                                                  " WHEN NEW.stokno = 8 BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
     } else {

@@ -152,8 +152,10 @@ CREATE TABLE kargo_firma (
 );
 CREATE INDEX kargo_firma_cins ON kargo_firma(kargocinsi);
 
+-- Cart line and order numbers are never reused (AUTOINCREMENT): an order line keeps the
+-- number of the cart line it came from.
 CREATE TABLE sepet (
-  sirano INTEGER PRIMARY KEY,
+  sirano INTEGER PRIMARY KEY AUTOINCREMENT,
   carino INTEGER NOT NULL REFERENCES cari(carino),
   stokno INTEGER NOT NULL REFERENCES stok(stokno),
   barkod TEXT NOT NULL DEFAULT '',
@@ -186,7 +188,7 @@ CREATE TABLE sepet_silme (
 );
 
 CREATE TABLE siparis (
-  idno INTEGER PRIMARY KEY,
+  idno INTEGER PRIMARY KEY AUTOINCREMENT,
   carino INTEGER NOT NULL REFERENCES cari(carino),
   verenid INTEGER REFERENCES kullanici(sirano),
   tarih TEXT NOT NULL,
@@ -201,7 +203,7 @@ CREATE TABLE siparis (
 CREATE INDEX siparis_cari ON siparis(carino);
 
 CREATE TABLE siparis_satir (
-  sirano INTEGER PRIMARY KEY,
+  sirano INTEGER PRIMARY KEY AUTOINCREMENT,
   idno INTEGER NOT NULL REFERENCES siparis(idno) ON DELETE CASCADE,
   sepetsirano INTEGER,
   stokno INTEGER NOT NULL REFERENCES stok(stokno),
