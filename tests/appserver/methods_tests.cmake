@@ -5,3 +5,7 @@ tolvar_add_test(NAME test_methods SOURCES test_methods.cpp LIBS tolvar_methodtes
 tolvar_add_test(NAME test_web SOURCES test_web.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network)
 tolvar_add_test(NAME test_methods_concurrency SOURCES test_methods_concurrency.cpp
   LIBS tolvar_methodtestsupport tolvar_storetestsupport TIMEOUT 300)
+tolvar_add_test(NAME test_methods_crash SOURCES test_methods_crash.cpp
+  LIBS tolvar_methodtestsupport tolvar_demo Qt6::Gui LABELS slow TIMEOUT 120)
+target_compile_definitions(test_methods_crash PRIVATE TOLVAR_APPSERVER="$<TARGET_FILE:tolvar-appserver>")
+add_dependencies(test_methods_crash tolvar-appserver)
