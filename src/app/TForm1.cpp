@@ -33,6 +33,7 @@ TForm1::TForm1(QWidget *parent)
     ustPanelKur(merkez);
     aramaCubuguKur(merkez);
     sekmeleriKur(merkez);
+    katalogKur();
     durumAciklamasiKur(merkez);
     altPanelKur(merkez);
     setCentralWidget(merkez);
@@ -110,8 +111,7 @@ void TForm1::CariDegistir()
     if (m_cariSecimDialogu)
         m_cariSecimDialogu(this, bagc, *sbilgi);
     AnaBilgiAl();
-    // TODO(cart tab): load the cart of the customer now in the session record (SepetGetir).
-    // TODO(stock tab): empty the stock list dataset when it is open.
+    katalogCariDegisti();
     sPageControl1->setTabText(sPageControl1->indexOf(sstoklistesi), SayiliBaslik(0, QStringLiteral("Stok Listesi")));
     sPageControl1->setCurrentWidget(sstoklistesi);
     araedit->selectAll();

@@ -21,6 +21,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
+class Sepet;
+class StokListesi;
 
 // The main window: header, search bar, banner places, the tabs, the status legend and the
 // bottom strip. Everything else the program shows is a dialog opened from here.
@@ -87,6 +89,9 @@ private:
     void altPanelKur(QWidget *parent);
     QWidget *sekmeEkle(const QString &name, const QString &caption, int icon);
     void sekmeDegisti(int index);
+    // The stock list and cart tabs inside their pages, wired to the search bar.
+    void katalogKur();
+    void katalogCariDegisti();
 
     // Start-up
     void kimlikDoldur();
@@ -103,6 +108,8 @@ private:
     rol::RolGorunumu m_rol;
     bool m_rolUygulandi = false;
     QHash<QString, QPointer<DataGrid>> m_rolGridleri;
+    StokListesi *m_stokListesi = nullptr;
+    Sepet *m_sepet = nullptr;
     GirisDialogu m_girisDialogu;
     CariSecimDialogu m_cariSecimDialogu;
     QHash<QWidget *, SekmeIsleyicileri> m_sekmeIsleyicileri;
