@@ -121,6 +121,9 @@ QSqlDatabase Store::openConnection(const QString &name)
         runSql(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         runSql(db, QStringLiteral("PRAGMA foreign_keys=ON"));
         runSql(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Searches read much of the catalogue: map the file instead of copying it page by page.
+        runSql(db, QStringLiteral("PRAGMA mmap_size=1073741824"));
+        runSql(db, QStringLiteral("PRAGMA cache_size=-16000"));
     } else {
         runSql(db, QStringLiteral("SET client_min_messages TO warning"));
     }
