@@ -63,7 +63,7 @@ void benchSearch(Store &store, quint16 port, const QJsonObject &session)
     constexpr int repeats = 30;
     std::printf("\nSearch (%d runs each): end to end through the listener vs the same query on the database\n", repeats);
     std::printf("%-24s %-20s %6s  %9s %9s   %9s %9s\n", "kind", "text", "rows", "rpc p50", "rpc p95", "sql p50", "sql p95");
-    std::vector<double> allRpc;
+    std::vector<double> allRpc, upTo500;
     for (const auto &[kind, text] : queries) {
         std::vector<double> rpc, sql;
         qsizetype rows = 0;
@@ -78,18 +78,22 @@ void benchSearch(Store &store, quint16 port, const QJsonObject &session)
             sql.push_back(t.nsecsElapsed() / 1e6);
         }
         allRpc.insert(allRpc.end(), rpc.begin(), rpc.end());
+        if (rows <= 500)
+            upTo500.insert(upTo500.end(), rpc.begin(), rpc.end());
         std::printf("%-24s %-20s %6lld  %7.1fms %7.1fms   %7.1fms %7.1fms\n", kind, qPrintable(text.left(20)),
                     qlonglong(rows), percentile(rpc, 0.5), percentile(rpc, 0.95), percentile(sql, 0.5),
                     percentile(sql, 0.95));
     }
-    std::printf("all queries through the listener: p50 %.1f ms, p95 %.1f ms (target p95 <= 30 ms up to 500 rows)\n",
-                percentile(allRpc, 0.5), percentile(allRpc, 0.95));
+    std::printf("through the listener: all queries p50 %.1f ms, p95 %.1f ms; queries of up to 500 rows p50 %.1f ms,"
+                " p95 %.1f ms (target p95 <= 30 ms)\n", percentile(allRpc, 0.5), percentile(allRpc, 0.95),
+                percentile(upTo500, 0.5), percentile(upTo500, 0.95));
 }
 
 void benchCart(Store &store, quint16 port, double seconds)
 {
     const int sirano = scalarSql(store.database(), QStringLiteral("SELECT sirano FROM kullanici WHERE adi = 'bayi0'")).toInt();
     const UserAccount dealer = *findUser(store.database(), sirano);
+    clearCart(store, dealer, 1001);
     for (int i = 0; i < 20; ++i)
         addCartLine(store, dealer, {1001, 100 + i * 37, 1.0 + i, 0, {}});
     constexpr int clients = 8;
