@@ -92,7 +92,10 @@ FrameReader::Status FrameReader::next(QByteArray *body)
         return Status::Error;
     if (m_bodyLength < 0) {
         const qsizetype end = QByteArrayView(m_buffer).indexOf(HeaderEnd, m_pos);
-        const qsizetype headerSize = (end < 0 ? m_buffer.size() : end) - m_pos;
+        // Without a terminator yet, the last bytes may be its first half: a header of exactly the
+        // limit whose "\r\n\r\n" arrives split must still pass.
+        const qsizetype headerSize =
+            end < 0 ? m_buffer.size() - m_pos - (HeaderEnd.size() - 1) : end - m_pos;
         if (headerSize > m_limits.maxHeader)
             return fail(QStringLiteral("Header section longer than %1 bytes").arg(m_limits.maxHeader));
         if (end < 0)

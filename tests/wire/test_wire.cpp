@@ -82,12 +82,26 @@ void TestWire::badFrames()
 
 void TestWire::headerLimitHitBeforeTheEnd()
 {
+    // A header of exactly the limit passes even when its terminator arrives a byte at a time.
+    QByteArray header("Content-Length: 2\r\nX-Pad: ");
+    header.append(QByteArray(4096 - header.size(), 'a'));
     FrameReader reader;
     QByteArray body;
-    reader.append(QByteArray(4096, 'a'));
-    QCOMPARE(reader.next(&body), FrameReader::Status::NeedMore);
-    reader.append("b");
-    QCOMPARE(reader.next(&body), FrameReader::Status::Error);
+    reader.append(header);
+    for (const char *piece : {"\r", "\n", "\r"}) {
+        reader.append(piece);
+        QCOMPARE(reader.next(&body), FrameReader::Status::NeedMore);
+    }
+    reader.append("\n{}");
+    QCOMPARE(reader.next(&body), FrameReader::Status::Frame);
+    QCOMPARE(body, QByteArray("{}"));
+
+    // Without a terminator, the reader waits until no terminator could keep the header within the limit.
+    FrameReader endless;
+    endless.append(QByteArray(4096 + 3, 'a'));
+    QCOMPARE(endless.next(&body), FrameReader::Status::NeedMore);
+    endless.append("b");
+    QCOMPARE(endless.next(&body), FrameReader::Status::Error);
 }
 
 void TestWire::requestRoundTrip()
