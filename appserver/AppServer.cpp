@@ -12,6 +12,11 @@ namespace appserver {
 bool AppServer::hasBackend() { return true; }
 #else
 bool AppServer::hasBackend() { return false; }
+
+void addWorkstation(const AppServerOptions &, const QString &, const QString &)
+{
+    throw std::runtime_error("This build of the server has no database");
+}
 #endif
 
 AppServer::AppServer(AppServerOptions options)

@@ -42,6 +42,11 @@ public:
 // appserver/CMakeLists.txt is told about; see there.
 std::unique_ptr<Backend> makeBackend(const AppServerOptions &options);
 
+// Registers (or moves) a workstation's machine identifier to a user of the database the options
+// name, seeding it first as they ask, and returns. Defined beside makeBackend; throws
+// std::runtime_error with the reason (an unknown user, say).
+void addWorkstation(const AppServerOptions &options, const QString &machineId, const QString &userName);
+
 // The whole application server: the method table, the backend behind it and the RPC listener.
 // main() and the in-process test server both run exactly this.
 class AppServer

@@ -43,7 +43,13 @@ QHostAddress listenAddress(const QString &text)
     return address;
 }
 
-AppServerOptions parseOptions(const QCoreApplication &app)
+struct Command {
+    AppServerOptions options;
+    QString workstation; // --add-workstation: register it and end
+    QString user;
+};
+
+Command parseCommand(const QCoreApplication &app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tolvar B2B application server"));
@@ -60,10 +66,16 @@ AppServerOptions parseOptions(const QCoreApplication &app)
          QStringLiteral("seconds"), QStringLiteral("30")},
         {QStringLiteral("max-connections"), QStringLiteral("Connections served at once."), QStringLiteral("count"),
          QStringLiteral("64")},
+        {QStringLiteral("add-workstation"),
+         QStringLiteral("Register a workstation's machine identifier (tolvarb2b --machine-id) for --user, then end."),
+         QStringLiteral("id")},
+        {QStringLiteral("user"), QStringLiteral("The user --add-workstation registers the machine for."),
+         QStringLiteral("name")},
     });
     parser.process(app);
 
-    AppServerOptions options;
+    Command command;
+    AppServerOptions &options = command.options;
     options.port = portValue(parser, QStringLiteral("port"));
     options.address = listenAddress(parser.value(QStringLiteral("listen")));
     options.database = parser.value(QStringLiteral("db"));
@@ -73,7 +85,26 @@ AppServerOptions parseOptions(const QCoreApplication &app)
     options.rpc.maxConnections = qMax(1, positiveValue(parser, QStringLiteral("max-connections")));
     if ((options.demo || !options.database.isEmpty()) && !appserver::AppServer::hasBackend())
         fail(QStringLiteral("this build has no database support; --db and --demo are not available"));
-    return options;
+    command.workstation = parser.value(QStringLiteral("add-workstation"));
+    command.user = parser.value(QStringLiteral("user"));
+    if (parser.isSet(QStringLiteral("add-workstation")) && command.user.trimmed().isEmpty())
+        fail(QStringLiteral("--add-workstation needs --user NAME"));
+    if (parser.isSet(QStringLiteral("add-workstation")) && !appserver::AppServer::hasBackend())
+        fail(QStringLiteral("this build has no database support; --add-workstation is not available"));
+    return command;
+}
+
+int addWorkstation(const Command &command)
+{
+    try {
+        appserver::addWorkstation(command.options, command.workstation, command.user);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tolvar-appserver: %s\n", error.what());
+        return 1;
+    }
+    std::printf("tolvar-appserver: workstation %s registered for %s\n", qPrintable(command.workstation),
+                qPrintable(command.user.trimmed().toUpper()));
+    return 0;
 }
 
 } // namespace
@@ -82,7 +113,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvar-appserver"));
-    appserver::AppServer server(parseOptions(app));
+    const Command command = parseCommand(app);
+    if (!command.user.isEmpty() || !command.workstation.isEmpty())
+        return addWorkstation(command);
+    appserver::AppServer server(command.options);
     try {
         server.start();
     } catch (const std::exception &error) {

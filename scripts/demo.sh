@@ -16,18 +16,20 @@ PORT=${TOLVAR_SERVER_PORT:-9090}
 HTTP_PORT=${TOLVAR_HTTP_PORT:-8080}
 DB=${TOLVAR_DEMO_DB:-data/tolvar.db}
 
-# Register this workstation for every demo user so any of them can sign in here.
-MACHINE_ID=$("$BUILD_DIR/tolvarb2b" --machine-id 2>/dev/null || true)
-"$BUILD_DIR/tolvar-appserver" --db "$DB" --demo --port "$PORT" --http-port "$HTTP_PORT" &
+# A workstation belongs to one user; the demo registers this machine for TOLVAR_DEMO_USER
+# (default BAYI0; README lists the others). Seeding the demo world happens here on the first run.
+USER_NAME=${TOLVAR_DEMO_USER:-BAYI0}
+MACHINE_ID=$("$BUILD_DIR/tolvarb2b" --machine-id)
+"$BUILD_DIR/tolvar-appserver" --db "$DB" --demo --add-workstation "$MACHINE_ID" --user "$USER_NAME"
+
+"$BUILD_DIR/tolvar-appserver" --db "$DB" --port "$PORT" --http-port "$HTTP_PORT" &
 SERVER=$!
 trap 'kill $SERVER 2>/dev/null || true' EXIT
-for _ in $(seq 1 600); do
+for _ in $(seq 1 300); do
   (exec 3<>"/dev/tcp/127.0.0.1/$PORT") 2>/dev/null && break
+  kill -0 $SERVER 2>/dev/null || { echo "demo: the application server did not start"; exit 1; }
   sleep 0.1
 done
-if [ -n "$MACHINE_ID" ]; then
-  "$BUILD_DIR/tolvar-appserver" --db "$DB" --add-workstation "$MACHINE_ID" --user '*' || true
-fi
 
 export TOLVAR_SERVER_HOST=127.0.0.1 TOLVAR_SERVER_PORT=$PORT
 export TOLVAR_WEB_ROOT=http://127.0.0.1:$HTTP_PORT TOLVAR_DOWNLOAD_ROOT=http://127.0.0.1:$HTTP_PORT

@@ -1,16 +1,17 @@
 #pragma once
 
-// The demo world's sign-ins. Register this machine for one of them with
+// The demo world's sign-ins. Names are in capitals: the login dialog turns whatever is typed
+// into capitals and compares exactly. Register this machine for one of them with
 //   tolvar-appserver --db data/tolvar.db --add-workstation <machine id> --user <name>
 //
 // | user      | password | customer type | acts for                                  |
 // |-----------|----------|---------------|-------------------------------------------|
-// | temsilci1 | 1234     | 1             | representative: chooses any customer      |
-// | temsilci2 | 1234     | 2             | representative, may also change open orders |
-// | bayi0     | 1234     | 0             | dealer 1001                               |
-// | bayi3     | 1234     | 3             | dealer 1002 (no status column, no reports) |
-// | bayi4     | 1234     | 4             | dealer 1003 (no campaign stocks)          |
-// | pasif     | 1234     | 0             | dealer 1004, inactive: the login refuses it |
+// | TEMSILCI1 | 1234     | 1             | representative: chooses any customer      |
+// | TEMSILCI2 | 1234     | 2             | representative, may also change open orders |
+// | BAYI0     | 1234     | 0             | dealer 1001                               |
+// | BAYI3     | 1234     | 3             | dealer 1002 (no status column, no reports) |
+// | BAYI4     | 1234     | 4             | dealer 1003 (no campaign stocks)          |
+// | PASIF     | 1234     | 0             | dealer 1004, inactive: the login refuses it |
 
 namespace appserver::demo {
 
@@ -25,8 +26,8 @@ struct DemoUser {
 };
 
 inline constexpr DemoUser users[] = {
-    {u"temsilci1", 1, 0, 1, true}, {u"temsilci2", 2, 0, 2, true}, {u"bayi0", 0, 1001, 0, true},
-    {u"bayi3", 3, 1002, 0, true},  {u"bayi4", 4, 1003, 0, true},  {u"pasif", 0, 1004, 0, false},
+    {u"TEMSILCI1", 1, 0, 1, true}, {u"TEMSILCI2", 2, 0, 2, true}, {u"BAYI0", 0, 1001, 0, true},
+    {u"BAYI3", 3, 1002, 0, true},  {u"BAYI4", 4, 1003, 0, true},  {u"PASIF", 0, 1004, 0, false},
 };
 
 } // namespace appserver::demo

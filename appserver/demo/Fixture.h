@@ -22,12 +22,12 @@ struct Login {
     bool aktif;
 };
 
-inline constexpr Login representative1{u"temsilci1", u"TEST-TEMSILCI1", 1, 0, true};
-inline constexpr Login representative2{u"temsilci2", u"TEST-TEMSILCI2", 2, 0, true};
-inline constexpr Login dealer0{u"bayi0", u"TEST-BAYI0", 0, 1001, true};
-inline constexpr Login dealer3{u"bayi3", u"TEST-BAYI3", 3, 1002, true};
-inline constexpr Login dealer4{u"bayi4", u"TEST-BAYI4", 4, 1003, true};
-inline constexpr Login inactive{u"pasif", u"TEST-PASIF", 0, 1004, false};
+inline constexpr Login representative1{u"TEMSILCI1", u"TEST-TEMSILCI1", 1, 0, true};
+inline constexpr Login representative2{u"TEMSILCI2", u"TEST-TEMSILCI2", 2, 0, true};
+inline constexpr Login dealer0{u"BAYI0", u"TEST-BAYI0", 0, 1001, true};
+inline constexpr Login dealer3{u"BAYI3", u"TEST-BAYI3", 3, 1002, true};
+inline constexpr Login dealer4{u"BAYI4", u"TEST-BAYI4", 4, 1003, true};
+inline constexpr Login inactive{u"PASIF", u"TEST-PASIF", 0, 1004, false};
 
 // Customer 1001's profile: 10 % by default, 15 % on FİLTRE, 10+5 on KARMOT, 20+10+5 on KARMOT's FREN.
 inline constexpr int discountCustomer = 1001;

@@ -3,6 +3,7 @@
 #include "appserver/AppServer.h"
 #include "appserver/demo/DemoWorld.h"
 #include "appserver/demo/Fixture.h"
+#include "appserver/store/Accounts.h"
 #include "appserver/store/Store.h"
 #include "appserver/web/WebHost.h"
 
@@ -18,16 +19,26 @@ int environmentNumber(const char *name, int fallback)
     return ok && value > 0 ? value : fallback;
 }
 
+QString databaseLocation(const AppServerOptions &options)
+{
+    return options.database.isEmpty() ? QStringLiteral("data/tolvar.db") : options.database;
+}
+
+void seedAsAsked(Store &store, const AppServerOptions &options)
+{
+    if (options.fixture)
+        seedFixture(store);
+    if (options.demo)
+        seedDemo(store);
+}
+
 class StoreBackend final : public Backend
 {
 public:
     explicit StoreBackend(const AppServerOptions &options)
-        : m_store(std::make_shared<Store>(options.database.isEmpty() ? QStringLiteral("data/tolvar.db") : options.database))
+        : m_store(std::make_shared<Store>(databaseLocation(options)))
     {
-        if (options.fixture)
-            seedFixture(*m_store);
-        if (options.demo)
-            seedDemo(*m_store);
+        seedAsAsked(*m_store, options);
         m_options.programVersion = environmentNumber("TOLVAR_PROGRAM_VERSION", m_options.programVersion);
         m_options.maxSearchRows = environmentNumber("TOLVAR_SEARCH_LIMIT", m_options.maxSearchRows);
         m_web = std::make_unique<WebHost>(m_store, WebOptions{qEnvironmentVariable("TOLVAR_INSTALLER_FILE")});
@@ -44,6 +55,17 @@ private:
 };
 
 } // namespace
+
+void addWorkstation(const AppServerOptions &options, const QString &machineId, const QString &userName)
+{
+    Store store(databaseLocation(options));
+    seedAsAsked(store, options);
+    try {
+        registerWorkstation(store, machineId, userName);
+    } catch (const std::invalid_argument &error) {
+        throw std::runtime_error(error.what());
+    }
+}
 
 std::unique_ptr<Backend> makeBackend(const AppServerOptions &options)
 {

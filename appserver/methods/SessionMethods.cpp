@@ -13,8 +13,10 @@ void addSessionMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
                .params = {Type::String},
                .result = Type::Record,
                .handler = [store, version](const QJsonArray &p) {
-                   const auto session = sessionForWorkstation(store->database(), stringParam(p, 0));
-                   return MethodResult{session ? QJsonValue(sessionRecordJson(*session, version)) : QJsonValue()};
+                   const QString machineId = stringParam(p, 0);
+                   const auto session = sessionForWorkstation(store->database(), machineId);
+                   return MethodResult{session ? sessionRecordJson(*session, version)
+                                               : unknownWorkstationJson(machineId, version)};
                }});
     table.add({.name = QStringLiteral("CariVadeGunGecmismiBul"),
                .params = {Type::Integer},

@@ -27,6 +27,15 @@ QJsonObject sessionRecordJson(const SessionInfo &s, int programVersion)
     return model::toJson(record);
 }
 
+QJsonObject unknownWorkstationJson(const QString &machineId, int programVersion)
+{
+    TSonucBilgisi record;
+    record.setBILGISAYARID(machineId);
+    record.setVarmi(false);
+    record.setVersion(programVersion);
+    return model::toJson(record);
+}
+
 std::unique_ptr<TSonucBilgisi> sessionFromJson(const QJsonValue &value)
 {
     return model::fromJson<TSonucBilgisi>(value);

@@ -79,7 +79,7 @@ void registerWorkstation(Store &store, const QString &machineId, const QString &
         throw std::invalid_argument("The machine identifier is empty");
     const QSqlDatabase db = store.database();
     WriteTransaction transaction(db);
-    const QVariant user = scalarSql(db, QStringLiteral("SELECT sirano FROM kullanici WHERE adi = ?"), {userName});
+    const QVariant user = scalarSql(db, QStringLiteral("SELECT sirano FROM kullanici WHERE UPPER(adi) = ?"), {userName.trimmed().toUpper()});
     if (!user.isValid())
         throw std::invalid_argument(QStringLiteral("No user named \"%1\"").arg(userName).toStdString());
     runSql(db, QStringLiteral("DELETE FROM istasyon WHERE bilgisayarid = ?"), {id});

@@ -84,9 +84,9 @@ void MethodsTest::sessionRecord_data()
     QTest::addColumn<int>("carino");
     QTest::addColumn<int>("active");
     QTest::addColumn<QString>("representative");
-    QTest::newRow("representative") << "TEST-TEMSILCI1" << "temsilci1" << 1 << 0 << 1 << "Ahmet Kaya";
-    QTest::newRow("dealer") << "TEST-BAYI3" << "bayi3" << 3 << 1002 << 1 << "Ahmet Kaya";
-    QTest::newRow("inactive") << "TEST-PASIF" << "pasif" << 0 << 1004 << 0 << "Selin Demir";
+    QTest::newRow("representative") << "TEST-TEMSILCI1" << "TEMSILCI1" << 1 << 0 << 1 << "Ahmet Kaya";
+    QTest::newRow("dealer") << "TEST-BAYI3" << "BAYI3" << 3 << 1002 << 1 << "Ahmet Kaya";
+    QTest::newRow("inactive") << "TEST-PASIF" << "PASIF" << 0 << 1004 << 0 << "Selin Demir";
 }
 
 void MethodsTest::sessionRecord()
@@ -114,7 +114,12 @@ void MethodsTest::sessionRecord()
 
 void MethodsTest::unknownWorkstation()
 {
-    QVERIFY(call(port(), QStringLiteral("BuyukGetir"), {QStringLiteral("NO-SUCH-PC")}).value.isNull());
+    // A record that says "not known", never nothing: nothing reads as a failed connection.
+    const QJsonObject record = call(port(), QStringLiteral("BuyukGetir"), {QStringLiteral("NO-SUCH-PC")}).value.toObject();
+    QCOMPARE(field(record, "FVarmi").toBool(), false);
+    QCOMPARE(field(record, "FVersion").toInt(), 3);
+    QCOMPARE(field(record, "FBILGISAYARID").toString(), QStringLiteral("NO-SUCH-PC"));
+    QCOMPARE(field(record, "FADI").toString(), QString());
 }
 
 void MethodsTest::searchPrices()
@@ -204,7 +209,7 @@ void MethodsTest::cartLifecycle()
     QCOMPARE(cart.cell(0, QStringLiteral("VERGITUTARI")).toDouble(), 27.36);
     QCOMPARE(cart.cell(0, QStringLiteral("NETTUTAR")).toDouble(), 136.8);
     QCOMPARE(cart.cell(0, QStringLiteral("INDIRIMYAZI")).toString(), QStringLiteral("20+10+5"));
-    QCOMPARE(cart.cell(0, QStringLiteral("VEREN")).toString(), QStringLiteral("bayi0"));
+    QCOMPARE(cart.cell(0, QStringLiteral("VEREN")).toString(), QStringLiteral("BAYI0"));
     QCOMPARE(cart.cell(1, QStringLiteral("NETTUTAR")).toDouble(), 371.66);
     const int first = cart.cell(0, QStringLiteral("SIRANO")).toInt();
     const int second = cart.cell(1, QStringLiteral("SIRANO")).toInt();

@@ -250,22 +250,22 @@ void StoreTest::sessionOfWorkstation()
     FRESH_FIXTURE_STORE(store);
     const auto dealer = sessionForWorkstation(store->database(), QStringLiteral("TEST-BAYI0"));
     QVERIFY(dealer);
-    QCOMPARE(dealer->user.adi, QStringLiteral("bayi0"));
+    QCOMPARE(dealer->user.adi, QStringLiteral("BAYI0"));
     QCOMPARE(dealer->carino, 1001);
     QCOMPARE(dealer->saticiAdi, QStringLiteral("Ahmet Kaya"));
     QVERIFY(!sessionForWorkstation(store->database(), QStringLiteral("NOT-KNOWN")));
 
-    registerWorkstation(*store, QStringLiteral("NEW-PC"), QStringLiteral("temsilci2"));
+    registerWorkstation(*store, QStringLiteral("NEW-PC"), QStringLiteral("TEMSILCI2"));
     const auto rep = sessionForWorkstation(store->database(), QStringLiteral("NEW-PC"));
     QVERIFY(rep);
     QCOMPARE(rep->user.musteriTipi, 2);
     QCOMPARE(rep->carino, 0);
     QCOMPARE(rep->saticiAdi, QStringLiteral("Selin Demir"));
     // Registering again moves the machine to another user.
-    registerWorkstation(*store, QStringLiteral("NEW-PC"), QStringLiteral("bayi3"));
+    registerWorkstation(*store, QStringLiteral("NEW-PC"), QStringLiteral("BAYI3"));
     QCOMPARE(sessionForWorkstation(store->database(), QStringLiteral("NEW-PC"))->carino, 1002);
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, registerWorkstation(*store, QStringLiteral("X"), QStringLiteral("nobody")));
-    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, registerWorkstation(*store, QStringLiteral(" "), QStringLiteral("bayi0")));
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, registerWorkstation(*store, QStringLiteral(" "), QStringLiteral("BAYI0")));
 }
 
 void StoreTest::cartRefusals_data()
@@ -282,17 +282,17 @@ void StoreTest::cartRefusals_data()
             row << QString::fromLatin1(who) << carino << stokno << q << p << r;
         });
     };
-    rows("zero quantity", "bayi0", 1001, 1, 0, 100, 0);
-    rows("negative quantity", "bayi0", 1001, 1, -2, 100, 0);
-    rows("absurd quantity", "bayi0", 1001, 1, 1e7, 100, 0);
-    rows("not a number", "bayi0", 1001, 1, std::nan(""), 100, 0);
-    rows("rate above 100", "temsilci1", 1001, 1, 1, 100, 101);
-    rows("negative rate", "temsilci1", 1001, 1, 1, 100, -1);
-    rows("negative price", "temsilci1", 1001, 1, 1, -5, 0);
-    rows("unknown item", "bayi0", 1001, 99999, 1, 100, 0);
-    rows("another customer", "bayi0", 1002, 1, 1, 100, 0);
-    rows("unknown customer", "temsilci1", 4242, 1, 1, 100, 0);
-    rows("inactive user", "pasif", 1004, 1, 1, 100, 0);
+    rows("zero quantity", "BAYI0", 1001, 1, 0, 100, 0);
+    rows("negative quantity", "BAYI0", 1001, 1, -2, 100, 0);
+    rows("absurd quantity", "BAYI0", 1001, 1, 1e7, 100, 0);
+    rows("not a number", "BAYI0", 1001, 1, std::nan(""), 100, 0);
+    rows("rate above 100", "TEMSILCI1", 1001, 1, 1, 100, 101);
+    rows("negative rate", "TEMSILCI1", 1001, 1, 1, 100, -1);
+    rows("negative price", "TEMSILCI1", 1001, 1, 1, -5, 0);
+    rows("unknown item", "BAYI0", 1001, 99999, 1, 100, 0);
+    rows("another customer", "BAYI0", 1002, 1, 1, 100, 0);
+    rows("unknown customer", "TEMSILCI1", 4242, 1, 1, 100, 0);
+    rows("inactive user", "PASIF", 1004, 1, 1, 100, 0);
 }
 
 void StoreTest::cartRefusals()
@@ -312,8 +312,8 @@ void StoreTest::cartRefusals()
 void StoreTest::cartChanges()
 {
     FRESH_FIXTURE_STORE(store);
-    const UserAccount dealer = user(*store, u"bayi0");
-    const UserAccount rep = user(*store, u"temsilci1");
+    const UserAccount dealer = user(*store, u"BAYI0");
+    const UserAccount rep = user(*store, u"TEMSILCI1");
 
     // A dealer gets its own price and rates whatever it sends.
     const auto line = addCartLine(*store, dealer, {1001, 1, 2, 1.0, {0, 0, 0, 0}});
@@ -348,7 +348,7 @@ void StoreTest::cartChanges()
     QCOMPARE(cartLines(store->database(), 1001)[0].sec, 0);
 
     // Deleting: another customer's line stays, one's own goes and is recorded.
-    const UserAccount other = user(*store, u"bayi3");
+    const UserAccount other = user(*store, u"BAYI3");
     QVERIFY(!deleteCartLine(*store, other, 1002, *line, QStringLiteral("x")));
     QVERIFY(deleteCartLine(*store, dealer, 1001, *line, QStringLiteral("8690000000017-Fren Balatası Ön")));
     QCOMPARE(cartLines(store->database(), 1001).size(), 1);
@@ -360,7 +360,7 @@ void StoreTest::cartChanges()
 void StoreTest::orderSave()
 {
     FRESH_FIXTURE_STORE(store);
-    const UserAccount dealer = user(*store, u"bayi0");
+    const UserAccount dealer = user(*store, u"BAYI0");
     const int a = *addCartLine(*store, dealer, {1001, 1, 2, 0, {}});
     const int b = *addCartLine(*store, dealer, {1001, 5, 3, 0, {}});
     const int kept = *addCartLine(*store, dealer, {1001, 3, 1, 0, {}});
@@ -405,11 +405,11 @@ void StoreTest::orderRefusals_data()
     const auto rows = [](const char *name, const char *who, QList<int> request) {
         storetest::addBackendRows(name, [=](QTestData &row) { row << QString::fromLatin1(who) << request; });
     };
-    rows("unknown delivery kind", "bayi0", {1001, 99, 1, 1});
-    rows("firm of another cargo kind", "bayi0", {1001, 1, 1, 3});
-    rows("cargo kind without firms", "bayi0", {1001, 1, 3, 0});
-    rows("another customer", "bayi3", {1001, 1, 1, 1});
-    rows("inactive user", "pasif", {1001, 1, 1, 1});
+    rows("unknown delivery kind", "BAYI0", {1001, 99, 1, 1});
+    rows("firm of another cargo kind", "BAYI0", {1001, 1, 1, 3});
+    rows("cargo kind without firms", "BAYI0", {1001, 1, 3, 0});
+    rows("another customer", "BAYI3", {1001, 1, 1, 1});
+    rows("inactive user", "PASIF", {1001, 1, 1, 1});
 }
 
 void StoreTest::orderRefusals()
@@ -417,7 +417,7 @@ void StoreTest::orderRefusals()
     FRESH_FIXTURE_STORE(store);
     QFETCH(QString, who);
     QFETCH(QList<int>, request);
-    QVERIFY(addCartLine(*store, user(*store, u"bayi0"), {1001, 1, 2, 0, {}}));
+    QVERIFY(addCartLine(*store, user(*store, u"BAYI0"), {1001, 1, 2, 0, {}}));
     const UserAccount actor = user(*store, reinterpret_cast<const char16_t *>(who.utf16()));
     QVERIFY(!saveOrder(*store, actor, {request[0], request[1], request[2], request[3], {}}));
     QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 0);
@@ -427,7 +427,7 @@ void StoreTest::orderRefusals()
 void StoreTest::orderFailureLeavesNothing()
 {
     FRESH_FIXTURE_STORE(store);
-    const UserAccount dealer = user(*store, u"bayi0");
+    const UserAccount dealer = user(*store, u"BAYI0");
     QVERIFY(addCartLine(*store, dealer, {1001, 1, 2, 0, {}}));
     QVERIFY(addCartLine(*store, dealer, {1001, 8, 1, 0, {}}));
     // The second line's insert fails inside the transaction.
