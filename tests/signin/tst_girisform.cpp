@@ -14,6 +14,8 @@
 #include "signin/Tdosyaindir.h"
 #include "signin/Tgirisform.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/WhenShown.h"
+#include "tests/support/Workstation.h"
 #include "widgets/GifResim.h"
 
 #include <QApplication>
@@ -32,57 +34,6 @@
 namespace {
 
 const QString kHatali = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
-
-// This workstation as the test wants it: a chosen machine id and its own settings folder.
-class Workstation final : public platform::Sources
-{
-public:
-    explicit Workstation(const QString &machineId)
-        : m_machineId(machineId)
-    {
-        platform::setSources(this);
-    }
-    ~Workstation() override { platform::setSources(nullptr); }
-
-    QStringList diskSerials() const override { return {m_machineId}; }
-    QString appDataRoot() const override { return m_root.path(); }
-
-private:
-    QString m_machineId;
-    QTemporaryDir m_root;
-};
-
-// Runs `act` once, right after the first window of type T is shown (a nested modal dialog),
-// from the event loop that dialog runs.
-template <class T>
-class WhenShown final : public QObject
-{
-public:
-    explicit WhenShown(std::function<void(T *)> act)
-        : m_act(std::move(act))
-    {
-        qApp->installEventFilter(this);
-    }
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && !m_done) {
-            if (auto *dialog = qobject_cast<T *>(watched)) {
-                m_done = true;
-                QPointer<T> guard(dialog);
-                QTimer::singleShot(0, this, [this, guard] {
-                    if (guard)
-                        m_act(guard);
-                });
-            }
-        }
-        return false;
-    }
-
-private:
-    std::function<void(T *)> m_act;
-    bool m_done = false;
-};
 
 } // namespace
 
@@ -119,9 +70,6 @@ private:
     void type(const QString &name, const QString &password);
     void attempt();
     bool attemptOver() const;
-    bool serverOffersSessions() const;
-
-    bool m_sessions = false;
     std::unique_ptr<TestServer> m_server;
     std::unique_ptr<Workstation> m_workstation;
     std::unique_ptr<platform::RecordingShell> m_shell;
@@ -136,28 +84,7 @@ void GirisformTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_server = std::make_unique<TestServer>();
-    m_sessions = serverOffersSessions();
 }
-
-// The session method joins the application server separately; until then only the tests that
-// need no session run.
-bool GirisformTest::serverOffersSessions() const
-{
-    Connection probe;
-    try {
-        probe.open();
-        probe.call(QStringLiteral("TServerMethods1.BuyukGetir"), QJsonArray{QStringLiteral("PROBE")});
-    } catch (const wire::RpcError &error) {
-        return error.code() != int(wire::ErrorCode::MethodNotFound);
-    } catch (const std::exception &) {
-        return false;
-    }
-    return true;
-}
-
-#define REQUIRE_SESSIONS()                                                                         \
-    if (!m_sessions)                                                                               \
-    QSKIP("The test server does not offer BuyukGetir yet")
 
 void GirisformTest::init()
 {
@@ -257,7 +184,6 @@ void GirisformTest::settingsReadBack_data()
 
 void GirisformTest::settingsReadBack()
 {
-    REQUIRE_SESSIONS();
     QFETCH(bool, remember);
     const FixtureUser user = fixtureUser(Kim::Bayi0);
     open(user.machineId);
@@ -333,7 +259,6 @@ void GirisformTest::signsInEveryCustomerType_data()
 
 void GirisformTest::signsInEveryCustomerType()
 {
-    REQUIRE_SESSIONS();
     QFETCH(int, index);
     QFETCH(bool, byEnter);
     const FixtureUser users[] = {fixtureUser(Kim::Temsilci1), fixtureUser(Kim::Temsilci2), fixtureUser(Kim::Bayi0),
@@ -353,7 +278,7 @@ void GirisformTest::signsInEveryCustomerType()
     QTest::keyClick(m_giris->sifre, Qt::Key_Return);
     QTRY_VERIFY_WITH_TIMEOUT(attemptOver(), 10000);
 
-    QCOMPARE(m_presenter->texts(), QStringList());
+    QVERIFY2(m_presenter->texts().isEmpty(), qPrintable(m_presenter->texts().join(u'|')));
     QCOMPARE(m_giris->result(), int(QDialog::Accepted));
     QVERIFY(!m_giris->isVisible());
     QCOMPARE(m_giris->Button1->text(), QStringLiteral("Giriş!"));
@@ -378,7 +303,6 @@ void GirisformTest::refusesWrongPasswordAndInactiveUser_data()
 
 void GirisformTest::refusesWrongPasswordAndInactiveUser()
 {
-    REQUIRE_SESSIONS();
     QFETCH(bool, inactive);
     QFETCH(bool, saved);
     const FixtureUser user = inactive ? fixtureUser(Kim::Pasif) : fixtureUser(Kim::Bayi0);
@@ -400,7 +324,6 @@ void GirisformTest::refusesWrongPasswordAndInactiveUser()
 
 void GirisformTest::unknownWorkstationGetsTheRequestPage()
 {
-    REQUIRE_SESSIONS();
     open(QStringLiteral("UNKNOWN-PC-7"));
     type(QStringLiteral("BAYI0"), QStringLiteral("WRONG"));
     QString caption;
@@ -417,7 +340,7 @@ void GirisformTest::unknownWorkstationGetsTheRequestPage()
                     + QStringLiteral("formmailgonder.aspx?carino=0&kullanici= &id=UNKNOWN-PC-7"));
     if (!Tformistekyeni::embedded())
         QCOMPARE(m_shell->urls, QList<QUrl>{page});
-    QCOMPARE(m_presenter->texts(), QStringList()); // no word about the wrong password
+    QVERIFY2(m_presenter->texts().isEmpty(), qPrintable(m_presenter->texts().join(u'|'))); // no word about the wrong password
     QVERIFY(m_giris->result() != QDialog::Accepted);
 }
 
@@ -430,7 +353,6 @@ void GirisformTest::otherServerVersionDownloadsTheInstaller_data()
 
 void GirisformTest::otherServerVersionDownloadsTheInstaller()
 {
-    REQUIRE_SESSIONS();
     QFETCH(int, version);
     HttpStub web;
     web.answer("/exe/TOLVARSetup.exe", {200, QByteArray(4096, 'x'), true, {}, {}});
@@ -468,7 +390,6 @@ void GirisformTest::otherServerVersionDownloadsTheInstaller()
 
 void GirisformTest::serverDownThenUp()
 {
-    REQUIRE_SESSIONS();
     const FixtureUser user = fixtureUser(Kim::Bayi0);
     quint16 closedPort = 0;
     {
@@ -496,7 +417,7 @@ void GirisformTest::serverDownThenUp()
     m_bagc->setParam(QStringLiteral("Port"), QString::number(m_server->port()));
     attempt();
     QTRY_VERIFY_WITH_TIMEOUT(attemptOver(), 10000);
-    QCOMPARE(m_presenter->texts(), QStringList());
+    QVERIFY2(m_presenter->texts().isEmpty(), qPrintable(m_presenter->texts().join(u'|')));
     QCOMPARE(m_giris->result(), int(QDialog::Accepted));
 }
 
