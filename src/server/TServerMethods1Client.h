@@ -25,7 +25,8 @@ std::unique_ptr<TSonucBilgisi> freshCopy(const TSonucBilgisi &source);
 // The proxy of the server methods: one object per call, on an open connection. It takes ownership
 // of the record arguments and frees them once sent. Results: scalars and data packets by value;
 // readers (const QJsonObject &), streams (QIODevice *) and records (pointer, nullptr for null) belong
-// to the proxy and stay valid until it is destroyed.
+// to the proxy and stay valid until it is destroyed. A stream's size arrives in its out parameter:
+// read it in a statement after the call, never as another argument of the same expression.
 class TServerMethods1Client
 {
 public:
