@@ -294,6 +294,14 @@ bool Sepet::SepetGetir()
     }
 }
 
+// A reload after a change made from this tab: the totals follow the lines at once, so the order
+// confirmation never shows the amount of a cart that no longer exists.
+void Sepet::SepetYenile()
+{
+    SepetGetir();
+    SepetToplamHesapla();
+}
+
 void Sepet::SepetToplamHesapla()
 {
     const SepetToplamlari t = sepetToplamlari(sepet);
@@ -370,7 +378,7 @@ void Sepet::SepetSatirDegistir(int sirano)
     if (dialog.exec() != QDialog::Accepted)
         return;
     SatirGuncelle(sirano, dialog.miktar(), dialog.birimFiyat());
-    SepetGetir();
+    SepetYenile();
 }
 
 void Sepet::SatirGuncelle(int sirano, double miktar, double fiyat)
@@ -394,7 +402,7 @@ void Sepet::SatirGuncelle(int sirano, double miktar, double fiyat)
         }
     }
     if (sonuc == 1)
-        SepetGetir();
+        SepetYenile();
 }
 
 void Sepet::SatrSil1Click()
@@ -417,7 +425,7 @@ void Sepet::SatrSil1Click()
             return;
         }
     }
-    SepetGetir();
+    SepetYenile();
     bilgi(QStringLiteral("Satır silindi !"));
 }
 
@@ -439,7 +447,7 @@ void Sepet::HepsiniSil1Click()
         }
         bilgi(QStringLiteral("Sepet Silindi !"));
     }
-    SepetGetir();
+    SepetYenile();
 }
 
 void Sepet::Button1Click()
@@ -456,7 +464,7 @@ void Sepet::Button1Click()
         return;
     if (SiparisGonder(dialog->KN(), dialog->kt(), dialog->td(), dialog->aciklama())) {
         bilgi(QStringLiteral("Siparişiniz Gönderildi !"));
-        SepetGetir();
+        SepetYenile();
     } else {
         MesajGoster(QStringLiteral("Sipariş Göndermede Hata"), MessageKind::Error, MessageButton::OK,
                     MessageButton::OK);

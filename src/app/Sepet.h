@@ -41,6 +41,8 @@ public:
     // the call failed (the user has been told). Safe on a worker while the grid is let go.
     bool SepetGetir();
     void SepetToplamHesapla();
+    // SepetGetir and the totals after it, for the changes this tab makes itself.
+    void SepetYenile();
     void Secim(int secim); // "Hepsini Seç" with 1, "Seçimleri Kaldır" with 0
     void SecimGuncelle(int sirano, int secim);
     void Deitir1Click();

@@ -249,6 +249,12 @@ void DataSet::cancel()
     m_editing = false;
 }
 
+void DataSet::displayFormatsSet()
+{
+    if (m_disabledCount == 0)
+        emit displayFormatsChanged();
+}
+
 void DataSet::disableControls()
 {
     if (m_disabledCount++ == 0)

@@ -82,6 +82,9 @@ public:
     // While controls are disabled no signal is sent; views show nothing until enableControls().
     // Calls nest. Call both on the views' thread, around a fill that runs on a worker.
     void disableControls();
+    // Tells the views that field display formats were set after a load, so what they show and
+    // sum is drawn again in the new formats.
+    void displayFormatsSet();
     void enableControls();
     bool controlsDisabled() const { return m_disabledCount > 0; }
 
@@ -89,6 +92,7 @@ signals:
     void aboutToReset();
     void reset();
     void rowChanged(int row);
+    void displayFormatsChanged();
     void cursorMoved(int row);
 
 private:

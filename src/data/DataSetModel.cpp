@@ -26,6 +26,10 @@ void DataSetModel::setDataSet(DataSet *dataSet)
         connect(dataSet, &DataSet::aboutToReset, this, [this] { freeze(true); });
         connect(dataSet, &DataSet::reset, this, [this] { freeze(false); });
         connect(dataSet, &DataSet::rowChanged, this, &DataSetModel::onRowChanged);
+        connect(dataSet, &DataSet::displayFormatsChanged, this, [this] {
+            if (live() && rowCount() > 0 && columnCount() > 0)
+                emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        });
         connect(dataSet, &QObject::destroyed, this, [this] { setDataSet(nullptr); });
     }
     endResetModel();

@@ -11,6 +11,7 @@ void SayiBicimle(DataSet &dataSet)
         if (field->type() == wire::ColumnType::Float)
             field->setDisplayFormat(QStringLiteral("#,###,##0.00"));
     }
+    dataSet.displayFormatsSet();
 }
 
 } // namespace data

@@ -2,6 +2,7 @@
 #include "app/SepetToplam.h"
 #include "app/StokListesi.h"
 #include "app/StokListesiKolonlar.h"
+#include "data/Money.h"
 #include "model/TSonucBilgisi.h"
 #include "orders/RadioGrubu.h"
 #include "orders/TONAYSIP.h"
@@ -339,13 +340,32 @@ void TestStokListesi::wholeOrderPath()
 
     sepet->Secim(1);
     QVERIFY(sepet->geneltoplam() != u"0,00");
+
+    // Changing the line from the cart: the totals and the footer follow the reloaded lines, so the
+    // confirmation is asked for the amount that will be ordered.
     modalda([](QWidget *modal) {
+        auto *adet = modal->findChild<QSpinBox *>(u"adet"_qs);
+        adet->selectAll();
+        QTest::keyClicks(adet, u"5"_qs);
+        QTest::mouseClick(modal->findChild<QPushButton *>(u"ParcaliTus1"_qs), Qt::LeftButton);
+    });
+    sepet->SepetSatirDegistir(sepet->veri().value(u"SIRANO"_qs).toInt());
+    sepet->veri().first();
+    QCOMPARE(sepet->veri().value(u"MIKTAR"_qs).toDouble(), 5.0);
+    const QString bicim = u"#,###,##0.00"_qs;
+    QCOMPARE(sepet->geneltoplam(), data::formatNumber(sepetToplamlari(sepet->veri()).genel, bicim));
+    QCOMPARE(sepet->grid()->footerText(u"MIKTAR"_qs), data::formatNumber(5, bicim));
+    const QString siparisTutari = sepet->geneltoplam();
+    QString onaylanan;
+    modalda([&](QWidget *modal) {
         auto *boxkargo = modal->findChild<orders::RadioGrubu *>(u"boxkargo"_qs);
+        onaylanan = modal->findChild<QLabel *>(u"Label2"_qs)->text();
         boxkargo->findChildren<QRadioButton *>().at(1)->click(); // the type with one firm
         QTest::mouseClick(modal->findChild<QPushButton *>(u"Button1"_qs), Qt::LeftButton);
     });
     QTest::mouseClick(sepet->findChild<QPushButton *>(u"Button1"_qs), Qt::LeftButton);
 
+    QVERIFY2(onaylanan.endsWith(u"Tutar    : "_qs + siparisTutari), qPrintable(onaylanan));
     QCOMPARE(presenter->texts(), QStringList{u"Siparişiniz Gönderildi !"_qs});
     QCOMPARE(siparisSayisi(), once + 1);
     QCOMPARE(sepet->veri().recordCount(), 0); // sent lines leave the cart
