@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QScreen>
 #include <QTextStream>
 #include <cstring>
@@ -40,6 +41,10 @@ int main(int argc, char **argv)
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
     QApplication app(argc, argv);
+    // A machine whose language was never set up (the C locale) shows dates and amounts as the
+    // program's Turkish users read them.
+    if (QLocale::system().language() == QLocale::C)
+        QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     setMessagePresenter(std::make_shared<MessageDialogPresenter>());
     applyVisualStyle(app);
 
