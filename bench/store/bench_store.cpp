@@ -1,8 +1,9 @@
 // Catalogue search, cart reads and demo seeding on the 100,000-item demo world.
-//   bench_store [--db PATH|postgresql://…] [--seconds N]
+//   bench_store [--db PATH|postgresql://…] [--seconds N] [--rounds N] [--cart-only]
 // Seeds a fresh demo database (a temporary SQLite file unless --db names one), serves it with
 // the whole application server in this process, and prints the figures.
 #include "appserver/AppServer.h"
+#include "appserver/methods/Packets.h"
 #include "appserver/demo/DemoWorld.h"
 #include "appserver/store/Accounts.h"
 #include "appserver/store/Cart.h"
@@ -10,14 +11,16 @@
 #include "appserver/store/StockSearch.h"
 #include "appserver/store/Store.h"
 #include "tests/support/RawClient.h"
+#include "bench/rpc/CallLoad.h"
+#include "wire/Rpc.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <atomic>
 #include <cstdio>
+#include <stdexcept>
 #include <thread>
 
 using namespace appserver;
@@ -89,37 +92,70 @@ void benchSearch(Store &store, quint16 port, const QJsonObject &session)
                 percentile(upTo500, 0.5), percentile(upTo500, 0.95));
 }
 
-void benchCart(Store &store, quint16 port, double seconds)
+constexpr int cartCustomer = 1001;
+constexpr int cartLineCount = 20;
+
+// A fresh cart of cartLineCount lines for the demo dealer.
+void fillCart(Store &store)
 {
-    const int sirano = scalarSql(store.database(), QStringLiteral("SELECT sirano FROM kullanici WHERE adi = 'bayi0'")).toInt();
-    const UserAccount dealer = *findUser(store.database(), sirano);
-    clearCart(store, dealer, 1001);
-    for (int i = 0; i < 20; ++i)
-        addCartLine(store, dealer, {1001, 100 + i * 37, 1.0 + i, 0, {}});
+    const int sirano = scalarSql(store.database(), QStringLiteral("SELECT sirano FROM kullanici WHERE UPPER(adi) = 'BAYI0'")).toInt();
+    const std::optional<UserAccount> dealer = findUser(store.database(), sirano);
+    if (!dealer)
+        throw std::runtime_error("The demo world has no dealer BAYI0");
+    clearCart(store, *dealer, cartCustomer);
+    for (int i = 0; i < cartLineCount; ++i)
+        addCartLine(store, *dealer, {cartCustomer, 100 + i * 37, 1.0 + i, 0, {}});
+}
+
+template <class Work>
+double microsecondsPer(int repeats, Work &&work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < repeats; ++i)
+        work(i);
+    return timer.nsecsElapsed() / 1e3 / repeats;
+}
+
+// Where one SepetVer2 call's server time goes, on one thread: reading the cart, building the
+// packet, writing the answer.
+void cartBreakdown(Store &store)
+{
+    constexpr int repeats = 300;
+    const QSqlDatabase db = store.database();
+    const double read = microsecondsPer(repeats, [&](int) { cartLines(db, cartCustomer); });
+    const QList<CartLine> lines = cartLines(db, cartCustomer);
+    const double build = microsecondsPer(repeats, [&](int) { packets::cart(lines); });
+    const QJsonObject packet = packets::cart(lines);
+    const qsizetype bytes = wire::encodeResult(QJsonValue(1), packet).size();
+    const double encode = microsecondsPer(repeats, [&](int i) { wire::encodeResult(QJsonValue(i), packet); });
+    std::printf("\nSepetVer2 (%d lines) on one thread: read the cart %.0f us, build the packet %.0f us, "
+                "encode the answer (%lld bytes) %.0f us\n",
+                cartLineCount, read, build, qlonglong(bytes), encode);
+}
+
+// SepetVer2 beside EchoString, the bare round trip through the same listener, both with a new
+// connection per call as the client makes them.
+void benchCart(quint16 port, double seconds, int rounds)
+{
+    const QString prefix = QString::fromUtf16(wire::MethodPrefix);
+    const QString text = QStringLiteral("hello");
+    auto echo = [&](qint64 id) {
+        const std::optional<QJsonValue> value = oneShotRpc(port, id, prefix + u"EchoString", {text});
+        return value && value->toString() == text;
+    };
+    auto cart = [&](qint64 id) {
+        const std::optional<QJsonValue> value = oneShotRpc(port, id, prefix + u"SepetVer2", {cartCustomer});
+        return value && value->toObject().value(u"rows").toArray().size() == cartLineCount;
+    };
     constexpr int clients = 8;
-    std::atomic<long> calls{0}, failures{0};
-    std::atomic<bool> running{true};
-    std::vector<std::thread> threads;
-    QElapsedTimer t;
-    t.start();
-    for (int c = 0; c < clients; ++c) {
-        threads.emplace_back([&] {
-            while (running) {
-                try {
-                    call(port, "SepetVer2", {1001});
-                    ++calls;
-                } catch (const std::exception &) {
-                    ++failures;
-                }
-            }
-        });
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(qint64(seconds * 1000)));
-    running = false;
-    for (std::thread &thread : threads)
-        thread.join();
-    std::printf("\nSepetVer2 (20-line cart), new connection per call, %d clients: %.0f calls/s (%ld failed; target >= 2,000/s)\n",
-                clients, calls.load() / (t.nsecsElapsed() / 1e9), failures.load());
+    const SideBySide run = measureInTurns(clients, seconds, rounds, echo, cart);
+    std::printf("New connection per call, %d clients, median of %d runs of %.1f s each, taken in turns:\n"
+                "  EchoString            %6.0f calls/s\n"
+                "  SepetVer2 (%d lines)   %6.0f calls/s (%.0f%% of EchoString; target >= 2,000/s)\n",
+                clients, rounds, seconds, run.first, cartLineCount, run.second, 100 * run.second / run.first);
+    if (run.failures > 0)
+        std::printf("  failed calls: %ld\n", run.failures);
 }
 
 } // namespace
@@ -130,13 +166,17 @@ int main(int argc, char *argv[])
     QStringList args = app.arguments();
     QTemporaryDir dir;
     QString location = dir.filePath(QStringLiteral("bench.db"));
-    double seconds = 5;
+    double seconds = 2;
+    int rounds = 3;
     for (qsizetype i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == u"--db")
             location = args[i + 1];
         else if (args[i] == u"--seconds")
             seconds = args[i + 1].toDouble();
+        else if (args[i] == u"--rounds")
+            rounds = qMax(1, args[i + 1].toInt());
     }
+    const bool cartOnly = args.contains(QStringLiteral("--cart-only"));
     std::printf("database: %s, %d cores\n", qPrintable(location), std::thread::hardware_concurrency());
     {
         Store store(location);
@@ -145,7 +185,7 @@ int main(int argc, char *argv[])
         const bool seeded = seedDemo(store);
         std::printf("Seeding the demo world (100,000 items): %.1f s%s (target <= 30 s)\n", t.elapsed() / 1000.0,
                     seeded ? "" : " (already seeded, nothing done)");
-        registerWorkstation(store, QStringLiteral("BENCH-PC"), QStringLiteral("bayi0"));
+        registerWorkstation(store, QStringLiteral("BENCH-PC"), QStringLiteral("BAYI0"));
     }
     AppServerOptions options;
     options.port = 0;
@@ -156,7 +196,10 @@ int main(int argc, char *argv[])
     server.start();
     Store store(location);
     const QJsonObject session = call(server.port(), "BuyukGetir", {QStringLiteral("BENCH-PC")}).value.toObject();
-    benchSearch(store, server.port(), session);
-    benchCart(store, server.port(), seconds);
+    if (!cartOnly)
+        benchSearch(store, server.port(), session);
+    fillCart(store);
+    cartBreakdown(store);
+    benchCart(server.port(), seconds, rounds);
     return 0;
 }
