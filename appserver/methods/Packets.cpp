@@ -62,7 +62,7 @@ QJsonObject cart(const QList<CartLine> &lines)
         text("ANAGRUP", 30), text("OZELKOD", 20), integer("DURUM"), number("KALAN")});
     for (const CartLine &l : lines) {
         const LineAmounts a = l.amounts();
-        const StockItem &s = l.item;
+        const CartItem &s = l.item;
         // A cart line is not an order yet: no order number, delivery or cargo kind.
         packet.addRow({l.sec, l.eklenme, l.sirano, 0, l.carino, l.eklenme.date(), 0, l.stokno, l.barkod,
                        s.finishkod, s.oemno, l.stokadi, l.miktar, l.birimfiyat, a.tutar, ratesText(l.rates),

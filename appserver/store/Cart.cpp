@@ -27,6 +27,17 @@ QString now()
     return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
 }
 
+// The stamp is stored as the local wall-clock time it was taken at, and it goes out the same
+// way. Read as local time, every line would cost a time-zone lookup (a stat of the zone file
+// and a process-wide lock) on the way in and again on the way out; a fixed-offset QDateTime
+// carries the same fields without either.
+QDateTime wallClock(const QString &stamp)
+{
+    const QDate date = QDate::fromString(QStringView(stamp).left(10), Qt::ISODate);
+    const QTime time = QTime::fromString(QStringView(stamp).mid(11), Qt::ISODateWithMs);
+    return QDateTime(date, time, Qt::UTC);
+}
+
 CartLine readLine(const QSqlQuery &q)
 {
     CartLine l;
@@ -47,8 +58,22 @@ CartLine readLine(const QSqlQuery &q)
     l.carikod = q.value(16).toString();
     l.cariadi = q.value(17).toString();
     l.aciklama = q.value(18).toString();
-    l.eklenme = QDateTime::fromString(q.value(19).toString(), Qt::ISODateWithMs);
-    l.item = readStockItem(q, 20);
+    l.eklenme = wallClock(q.value(19).toString());
+    CartItem &s = l.item;
+    for (int i = 0; i < 4; ++i)
+        s.oem[i] = q.value(20 + i).toString();
+    s.oemno = q.value(24).toString();
+    s.digeradi = q.value(25).toString();
+    s.marka = q.value(26).toString();
+    s.model = q.value(27).toString();
+    s.finishkod = q.value(28).toString();
+    s.ureticikodu = q.value(29).toString();
+    s.dpkod = q.value(30).toString();
+    s.pkod = q.value(31).toString();
+    s.anagrup = q.value(32).toString();
+    s.ozelkod = q.value(33).toString();
+    s.durum1 = q.value(34).toInt();
+    s.kalan = q.value(35).toDouble();
     return l;
 }
 
@@ -56,16 +81,21 @@ CartLine readLine(const QSqlQuery &q)
 
 QList<CartLine> cartLines(const QSqlDatabase &db, int carino)
 {
-    QSqlQuery q = runSql(db, QStringLiteral(
+    // Every cart view and every reload after a change runs this: keep it prepared.
+    QSqlQuery &q = reusedQuery(db, QStringLiteral(
         "SELECT l.sirano, l.carino, l.stokno, l.barkod, l.stokadi, l.miktar, l.birimfiyat, l.kdv,"
         " l.ind1, l.ind2, l.ind3, l.ind4, l.kampanya, l.sec, COALESCE(l.verenid, 0), COALESCE(k.adi, ''),"
-        " c.carikod, c.adi, l.aciklama, l.eklenme, %1"
+        " c.carikod, c.adi, l.aciklama, l.eklenme,"
+        " s.oem1, s.oem2, s.oem3, s.oem4, s.oemno, s.digeradi, s.marka, s.model, s.finishkod, s.ureticikodu,"
+        " s.dpkod, s.pkod, s.anagrup, s.ozelkod, s.durum1, s.kalan"
         " FROM sepet l JOIN cari c ON c.carino = l.carino JOIN stok s ON s.stokno = l.stokno"
         " LEFT JOIN kullanici k ON k.sirano = l.verenid"
-        " WHERE l.carino = ? ORDER BY l.sirano").arg(stockSelectList()), {carino});
+        " WHERE l.carino = ? ORDER BY l.sirano"));
+    execPrepared(q, {carino});
     QList<CartLine> lines;
     while (q.next())
         lines.append(readLine(q));
+    q.finish();
     return lines;
 }
 

@@ -15,6 +15,14 @@ namespace appserver {
 inline constexpr double maxLineQuantity = 100000;
 inline constexpr double maxUnitPrice = 1e9;
 
+// What a cart line shows of its item, as the item stands now.
+struct CartItem {
+    std::array<QString, 4> oem;
+    QString oemno, digeradi, marka, model, finishkod, ureticikodu, dpkod, pkod, anagrup, ozelkod;
+    int durum1 = 0;
+    double kalan = 0;
+};
+
 struct CartLine {
     int sirano = 0, carino = 0, stokno = 0;
     QString barkod, stokadi;
@@ -25,8 +33,8 @@ struct CartLine {
     int sec = 0;
     int verenid = 0;
     QString veren, carikod, cariadi, aciklama;
-    QDateTime eklenme;
-    StockItem item; // the item as it stands now
+    QDateTime eklenme; // wall-clock time as stored (fixed offset, not converted)
+    CartItem item;
 
     LineAmounts amounts() const { return computeLine(miktar, birimfiyat, rates, kdv); }
 };

@@ -1,6 +1,7 @@
 #include "Pricing.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,15 @@ namespace appserver {
 
 double roundMoney(double value)
 {
+    // Cutting to 15 digits moves the value by far less than 1e-12 of itself, so it can change
+    // the rounding only next to a half cent: everywhere else round at once and spare the
+    // conversion to text and back, which a cart of twenty lines would do a hundred times.
+    const double cents = value * 100.0;
+    if (std::isfinite(cents) && std::fabs(cents) < 1e15) {
+        const double offHalf = std::fabs(std::fabs(cents - std::trunc(cents)) - 0.5);
+        if (offHalf > 1e-12 * std::max(1.0, std::fabs(cents)))
+            return std::round(cents) / 100.0 + 0.0;
+    }
     char text[64];
     std::snprintf(text, sizeof text, "%.15g", value * 100.0);
     return std::round(std::strtod(text, nullptr)) / 100.0 + 0.0; // + 0.0 turns -0 into 0

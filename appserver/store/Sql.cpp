@@ -42,6 +42,14 @@ QSqlQuery runSql(const QSqlDatabase &db, const QString &sql, const QVariantList 
     return query;
 }
 
+void execPrepared(QSqlQuery &query, const QVariantList &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        query.bindValue(int(i), bindable(values[i]));
+    if (!query.exec())
+        fail(query.lastQuery(), query.lastError());
+}
+
 QVariant scalarSql(const QSqlDatabase &db, const QString &sql, const QVariantList &values, const QVariant &fallback)
 {
     QSqlQuery query = runSql(db, sql, values);

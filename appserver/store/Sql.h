@@ -11,6 +11,10 @@ namespace appserver {
 // Throws std::runtime_error with the driver's text when any step fails.
 QSqlQuery runSql(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// Binds `values` to the '?' placeholders of an already prepared `query` and runs it.
+// Throws std::runtime_error with the driver's text on failure.
+void execPrepared(QSqlQuery &query, const QVariantList &values);
+
 // The first column of the first row, or `fallback` when there is no row.
 QVariant scalarSql(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {},
                    const QVariant &fallback = {});

@@ -8,9 +8,11 @@
 #include <QMutexLocker>
 #include <QThread>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
 #include <atomic>
+#include <unordered_map>
 #include <stdexcept>
 
 namespace appserver {
@@ -29,9 +31,28 @@ thread_local const quint64 threadSerial = nextThreadSerial++;
 // A thread that ends and a store that closes may reach for the same connection at once.
 QMutex closingMutex;
 
+// Statements kept for reuse, per connection of this thread, by their text. Only the owning
+// thread touches them; their teardown takes closingMutex, so it never overlaps the closing of
+// their connection by another thread. The plain pointer stays usable after the thread's C++
+// objects are gone, when Qt's own end-of-thread work closes the connections.
+using StatementMap = std::unordered_map<QString, std::unordered_map<QString, QSqlQuery>>;
+thread_local StatementMap *threadStatements = nullptr;
+
+struct ThreadStatementsOwner {
+    ~ThreadStatementsOwner()
+    {
+        QMutexLocker lock(&closingMutex);
+        delete threadStatements;
+        threadStatements = nullptr;
+    }
+};
+thread_local ThreadStatementsOwner threadStatementsOwner;
+
 void closeConnection(const QString &name)
 {
     QMutexLocker lock(&closingMutex);
+    if (threadStatements)
+        threadStatements->erase(name);
     QSqlDatabase::removeDatabase(name);
 }
 
@@ -128,6 +149,27 @@ QSqlDatabase Store::openConnection(const QString &name)
         runSql(db, QStringLiteral("SET client_min_messages TO warning"));
     }
     return db;
+}
+
+QSqlQuery &reusedQuery(const QSqlDatabase &db, const QString &sql)
+{
+    if (!threadStatements) {
+        (void)&threadStatementsOwner; // set up its teardown for this thread
+        threadStatements = new StatementMap;
+    }
+    auto &statements = (*threadStatements)[db.connectionName()];
+    auto found = statements.find(sql);
+    if (found == statements.end()) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
+        if (!query.prepare(sql))
+            throw std::runtime_error(QStringLiteral("Database error: %1 (in: %2)")
+                                         .arg(query.lastError().text(), sql.simplified().left(200))
+                                         .toStdString());
+        found = statements.emplace(sql, std::move(query)).first;
+    }
+    found->second.finish(); // a use that stopped early must not leave its read transaction open
+    return found->second;
 }
 
 int Store::schemaVersion()

@@ -3,6 +3,7 @@
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 namespace appserver {
@@ -39,5 +40,11 @@ private:
     QMutex m_mutex;
     QSet<QString> m_connections;
 };
+
+// A query on this thread's connection `db` (from Store::database()), prepared on first use and
+// kept until the connection closes, so a hot query skips SQLite's parsing and planning each
+// time. Bind, run and read it at once, on this thread; it must not be reused while an earlier
+// result of it is still being read. Throws std::runtime_error when the text does not prepare.
+QSqlQuery &reusedQuery(const QSqlDatabase &db, const QString &sql);
 
 } // namespace appserver
