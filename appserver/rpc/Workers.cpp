@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <pthread.h>
 #include <sys/socket.h>
@@ -43,17 +44,36 @@ Workers::~Workers()
     m_registry.shutDownAll();
     std::unique_lock lock(m_mutex);
     m_allGone.wait(lock, [this] { return m_total == 0; });
+    std::list<std::thread> threads = std::move(m_threads);
+    lock.unlock();
+    for (std::thread &thread : threads)
+        thread.join();
 }
 
 void Workers::spawn()
 {
+    joinRetired();
     try {
-        std::thread([this] { work(); }).detach();
+        m_threads.emplace_back([this] { work(); });
         ++m_total;
         ++m_idle;
     } catch (const std::system_error &error) {
         qCWarning(lcWorkers) << "cannot start another worker:" << error.what();
     }
+}
+
+// A retired worker has left work() and needs no lock any more, so the join is short.
+void Workers::joinRetired()
+{
+    for (const std::thread::id id : m_retired) {
+        const auto found = std::find_if(m_threads.begin(), m_threads.end(),
+                                        [id](const std::thread &thread) { return thread.get_id() == id; });
+        if (found != m_threads.end()) {
+            found->join();
+            m_threads.erase(found);
+        }
+    }
+    m_retired.clear();
 }
 
 bool Workers::retires(int acceptError) const
@@ -70,6 +90,7 @@ void Workers::work()
         std::unique_lock lock(m_mutex);
         if (descriptor < 0) {
             if (retires(acceptError)) {
+                m_retired.push_back(std::this_thread::get_id());
                 --m_idle;
                 if (--m_total == 0)
                     m_allGone.notify_all();

@@ -4,8 +4,11 @@
 #include "appserver/rpc/RpcServerOptions.h"
 
 #include <condition_variable>
+#include <list>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <vector>
 
 namespace appserver {
 
@@ -21,11 +24,13 @@ class Workers
 {
 public:
     Workers(ListeningSocket &socket, std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options);
-    // Ends every connection (a handler already running finishes first) and waits for the workers.
+    // Ends every connection (a handler already running finishes first) and waits for the workers
+    // to end, their thread-local clean-up (database connections) included.
     ~Workers();
 
 private:
     void spawn(); // with m_mutex held
+    void joinRetired(); // with m_mutex held
     void work();
     bool retires(int acceptError) const; // with m_mutex held
     void serveConnection(int descriptor);
@@ -37,6 +42,10 @@ private:
 
     std::mutex m_mutex;
     std::condition_variable m_allGone;
+    // Joined, not detached: a worker's thread-local clean-up closes its database connection,
+    // which must be over before the store behind the methods goes away.
+    std::list<std::thread> m_threads;
+    std::vector<std::thread::id> m_retired; // returned from work(), not joined yet
     int m_total = 0;
     int m_idle = 0;
     bool m_stopping = false;
