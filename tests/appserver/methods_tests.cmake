@@ -9,3 +9,5 @@ tolvar_add_test(NAME test_methods_crash SOURCES test_methods_crash.cpp
   LIBS tolvar_methodtestsupport tolvar_demo Qt6::Gui LABELS slow TIMEOUT 120)
 target_compile_definitions(test_methods_crash PRIVATE TOLVAR_APPSERVER="$<TARGET_FILE:tolvar-appserver>")
 add_dependencies(test_methods_crash tolvar-appserver)
+# Both empty the PostgreSQL test database when there is one: never beside each other or the store tests.
+set_tests_properties(test_methods test_methods_concurrency PROPERTIES RESOURCE_LOCK tolvar_test_pg)
