@@ -23,7 +23,8 @@ QVariant dateOrNull(const QDate &date)
 
 QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &discounts)
 {
-    wire::PacketWriter packet({
+    // The column list is the same for every answer: build it once.
+    static const QList<Column> columns{
         integer("STOK_STOKNO"), text("STOKKODU", 30), text("BARKOD", 30), text("ADI", 100), text("MARKA", 50),
         text("FINISHKOD", 30), text("MODEL", 60), integer("KDV"), integer("K"), number("FIYAT"),
         number("IND1"), number("IND2"), number("IND3"), number("IND4"), text("INDIRIMYAZI", 30),
@@ -32,7 +33,8 @@ QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &di
         number("KALAN"), number("ALINANSIPARIS"), number("VERILENSIPARIS"),
         text("OEM1", 30), text("OEM2", 30), text("OEM3", 30), text("OEM4", 30), text("OEMNO", 30),
         text("URETICIKODU", 30), text("BARKOD_BARKODNO", 30), text("DIGERADI", 100), text("DPKOD", 20),
-        text("PKOD", 20), text("BIRIM", 10), text("ANAGRUP", 30), text("OZELKOD", 20)});
+        text("PKOD", 20), text("BIRIM", 10), text("ANAGRUP", 30), text("OZELKOD", 20)};
+    wire::PacketWriter packet(columns);
     for (const StockItem &s : items) {
         const ItemPrice price = discounts.priceOf(s);
         packet.addRow({s.stokno, s.stokkodu, s.barkod, s.adi, s.marka, s.finishkod, s.model, s.kdv,
@@ -47,7 +49,8 @@ QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &di
 
 QJsonObject cart(const QList<CartLine> &lines)
 {
-    wire::PacketWriter packet({
+    // The column list is the same for every answer: build it once.
+    static const QList<Column> columns{
         integer("SEC"), {QStringLiteral("VERILISTARIHI"), ColumnType::DateTime}, integer("SIRANO"),
         integer("SIPARISNO"), integer("CARINO"), date("TARIH"), integer("AKTAR"), integer("STOKNO"),
         text("BARKOD", 30), text("FINISHKOD", 30), text("OEMNO", 30), text("STOKADI", 100), number("MIKTAR"),
@@ -59,7 +62,8 @@ QJsonObject cart(const QList<CartLine> &lines)
         text("VEREN", 50), text("CARIKOD", 30), text("CARIADI", 100), text("OEM1", 30), text("OEM2", 30),
         text("OEM3", 30), text("OEM4", 30), integer("STOK_STOKNO"), text("URETICIKODU", 30),
         text("DIGERADI", 100), text("DPKOD", 20), text("PKOD", 20), text("MARKA", 50), text("MODEL", 60),
-        text("ANAGRUP", 30), text("OZELKOD", 20), integer("DURUM"), number("KALAN")});
+        text("ANAGRUP", 30), text("OZELKOD", 20), integer("DURUM"), number("KALAN")};
+    wire::PacketWriter packet(columns);
     for (const CartLine &l : lines) {
         const LineAmounts a = l.amounts();
         const CartItem &s = l.item;
@@ -77,13 +81,15 @@ QJsonObject cart(const QList<CartLine> &lines)
 
 QJsonObject movements(const QList<StockMovement> &rows)
 {
-    wire::PacketWriter packet({
+    // The column list is the same for every answer: build it once.
+    static const QList<Column> columns{
         text("BARKOD", 30), date("TARIH"), text("TURU", 40), text("EVRAKSERI", 10), integer("EVRAKSIRA"),
         number("MIKTAR"), number("TLBIRIMFIYAT"), number("TLVERGI"), number("TLTUTAR"), number("INDIRIM1"),
         number("INDIRIM2"), number("INDIRIM3"), number("INDIRIM4"), number("INDIRIM5"), number("INDIRIM6"),
         number("INDIRIM7"), number("INDIRIM8"), number("TOPLAMINDIRIM"), number("MASRAF1"), number("MASRAF2"),
         number("TOPLAMMASRAF"), number("NETBIRIMFIYAT"), number("NETTLTUTAR"), date("VADE"),
-        text("STOKCARIKOD", 30), number("KDVDAHILBIRIMFIYAT"), number("KDVDAHILTUTAR"), text("SATICI", 50)});
+        text("STOKCARIKOD", 30), number("KDVDAHILBIRIMFIYAT"), number("KDVDAHILTUTAR"), text("SATICI", 50)};
+    wire::PacketWriter packet(columns);
     for (const StockMovement &m : rows) {
         packet.addRow({m.barkod, dateOrNull(m.tarih), m.turu, m.evrakseri, m.evraksira, m.miktar, m.birimfiyat,
                        m.tlVergi(), m.tlTutar(), m.indirim[0], m.indirim[1], m.indirim[2], m.indirim[3],
