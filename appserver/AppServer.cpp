@@ -4,6 +4,11 @@
 #include "appserver/rpc/MethodTable.h"
 #include "appserver/rpc/RpcServer.h"
 
+#include <QEventLoop>
+#include <QThread>
+
+#include <future>
+#include <pthread.h>
 #include <stdexcept>
 
 namespace appserver {
@@ -22,19 +27,27 @@ void addWorkstation(const AppServerOptions &, const QString &, const QString &)
 AppServer::AppServer(AppServerOptions options)
     : m_options(std::move(options))
     , m_methods(std::make_shared<MethodTable>())
-    , m_serviceContext(std::make_unique<QObject>())
 {
     registerHealthMethods(*m_methods);
-    m_serviceThread.setObjectName(QStringLiteral("appserver-service"));
-    m_serviceContext->moveToThread(&m_serviceThread);
-    m_serviceThread.start();
+    std::promise<QEventLoop *> started;
+    std::future<QEventLoop *> loop = started.get_future();
+    m_serviceThread = std::thread([&started] {
+        pthread_setname_np(pthread_self(), "appserver-svc");
+        QThread::currentThread()->setObjectName(QStringLiteral("appserver-service"));
+        QEventLoop serviceLoop;
+        started.set_value(&serviceLoop);
+        serviceLoop.exec();
+    });
+    m_serviceLoop = loop.get();
 }
 
 AppServer::~AppServer()
 {
     stop();
-    m_serviceThread.quit();
-    m_serviceThread.wait();
+    QMetaObject::invokeMethod(m_serviceLoop, &QEventLoop::quit, Qt::QueuedConnection);
+    // Unlike QThread::wait(), the join also waits for the thread's exit cleanups, its database
+    // connections' closing among them.
+    m_serviceThread.join();
 }
 
 void AppServer::start()
@@ -72,7 +85,7 @@ void AppServer::runOnServiceThread(const std::function<void()> &work)
 {
     std::exception_ptr failure;
     QMetaObject::invokeMethod(
-        m_serviceContext.get(),
+        m_serviceLoop,
         [&] {
             try {
                 work();

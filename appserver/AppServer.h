@@ -4,9 +4,11 @@
 
 #include <QHostAddress>
 #include <QString>
-#include <QThread>
 #include <functional>
 #include <memory>
+#include <thread>
+
+class QEventLoop;
 
 namespace appserver {
 
@@ -73,8 +75,11 @@ private:
 
     AppServerOptions m_options;
     std::shared_ptr<MethodTable> m_methods;
-    QThread m_serviceThread;
-    std::unique_ptr<QObject> m_serviceContext; // lives on m_serviceThread
+    // A joinable thread rather than a QThread: QThread::wait() returns before the thread has run
+    // its thread-exit cleanups (OpenSSL's and GLib's per-thread state, say), which then race the
+    // process's own teardown; joining waits for all of it.
+    std::thread m_serviceThread;
+    QEventLoop *m_serviceLoop = nullptr; // lives, runs and ends on m_serviceThread
     std::unique_ptr<Backend> m_backend;
     std::unique_ptr<RpcServer> m_rpc;
     bool m_started = false;
