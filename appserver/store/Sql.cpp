@@ -25,19 +25,24 @@ QVariant bindable(const QVariant &value)
 
 QSqlQuery runSql(const QSqlDatabase &db, const QString &sql, const QVariantList &values)
 {
-    QSqlQuery query(db);
-    query.setForwardOnly(true);
     // PostgreSQL prepares only queries, not DDL or SET: statements without values run as they are.
     if (values.isEmpty()) {
+        QSqlQuery query(db);
+        query.setForwardOnly(true);
         if (!query.exec(sql))
             fail(sql, query.lastError());
         return query;
     }
+    QSqlQuery query = preparedSql(db, sql);
+    execPrepared(query, values);
+    return query;
+}
+
+QSqlQuery preparedSql(const QSqlDatabase &db, const QString &sql)
+{
+    QSqlQuery query(db);
+    query.setForwardOnly(true);
     if (!query.prepare(sql))
-        fail(sql, query.lastError());
-    for (const QVariant &value : values)
-        query.addBindValue(bindable(value));
-    if (!query.exec())
         fail(sql, query.lastError());
     return query;
 }
@@ -65,9 +70,7 @@ void insertRows(const QSqlDatabase &db, const QString &table, const QStringList 
     if (db.driverName() == u"QSQLITE") {
         // The SQLite driver looks up every parameter by name, so long statements cost the square
         // of their length; one prepared row at a time is the fast way there.
-        QSqlQuery query(db);
-        if (!query.prepare(head + rowMarks))
-            fail(head, query.lastError());
+        QSqlQuery query = preparedSql(db, head + rowMarks);
         for (qsizetype row = 0; row < rowCount; ++row) {
             for (qsizetype column = 0; column < width; ++column)
                 query.bindValue(int(column), bindable(rows[row * width + column]));

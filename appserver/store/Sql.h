@@ -11,6 +11,10 @@ namespace appserver {
 // Throws std::runtime_error with the driver's text when any step fails.
 QSqlQuery runSql(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {});
 
+// A forward-only query on `db` prepared from `sql`. Throws std::runtime_error with the driver's
+// text when it does not prepare.
+QSqlQuery preparedSql(const QSqlDatabase &db, const QString &sql);
+
 // Binds `values` to the '?' placeholders of an already prepared `query` and runs it.
 // Throws std::runtime_error with the driver's text on failure.
 void execPrepared(QSqlQuery &query, const QVariantList &values);

@@ -159,15 +159,8 @@ QSqlQuery &reusedQuery(const QSqlDatabase &db, const QString &sql)
     }
     auto &statements = (*threadStatements)[db.connectionName()];
     auto found = statements.find(sql);
-    if (found == statements.end()) {
-        QSqlQuery query(db);
-        query.setForwardOnly(true);
-        if (!query.prepare(sql))
-            throw std::runtime_error(QStringLiteral("Database error: %1 (in: %2)")
-                                         .arg(query.lastError().text(), sql.simplified().left(200))
-                                         .toStdString());
-        found = statements.emplace(sql, std::move(query)).first;
-    }
+    if (found == statements.end())
+        found = statements.emplace(sql, preparedSql(db, sql)).first;
     found->second.finish(); // a use that stopped early must not leave its read transaction open
     return found->second;
 }
