@@ -45,8 +45,8 @@ public:
 std::unique_ptr<Backend> makeBackend(const AppServerOptions &options);
 
 // Registers (or moves) a workstation's machine identifier to a user of the database the options
-// name, seeding it first as they ask, and returns. Defined beside makeBackend; throws
-// std::runtime_error with the reason (an unknown user, say).
+// name, seeding it first as they ask, and returns. Defined beside makeBackend; throws an
+// exception with the reason (std::invalid_argument for an unknown user or an empty identifier).
 void addWorkstation(const AppServerOptions &options, const QString &machineId, const QString &userName);
 
 // The whole application server: the method table, the backend behind it and the RPC listener.

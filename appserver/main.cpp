@@ -87,10 +87,12 @@ Command parseCommand(const QCoreApplication &app)
         fail(QStringLiteral("this build has no database support; --db and --demo are not available"));
     command.workstation = parser.value(QStringLiteral("add-workstation"));
     command.user = parser.value(QStringLiteral("user"));
-    if (parser.isSet(QStringLiteral("add-workstation")) && command.user.trimmed().isEmpty())
-        fail(QStringLiteral("--add-workstation needs --user NAME"));
-    if (parser.isSet(QStringLiteral("add-workstation")) && !appserver::AppServer::hasBackend())
-        fail(QStringLiteral("this build has no database support; --add-workstation is not available"));
+    if (parser.isSet(QStringLiteral("add-workstation"))) {
+        if (command.user.trimmed().isEmpty())
+            fail(QStringLiteral("--add-workstation needs --user NAME"));
+        if (!appserver::AppServer::hasBackend())
+            fail(QStringLiteral("this build has no database support; --add-workstation is not available"));
+    }
     return command;
 }
 

@@ -60,11 +60,7 @@ void addWorkstation(const AppServerOptions &options, const QString &machineId, c
 {
     Store store(databaseLocation(options));
     seedAsAsked(store, options);
-    try {
-        registerWorkstation(store, machineId, userName);
-    } catch (const std::invalid_argument &error) {
-        throw std::runtime_error(error.what());
-    }
+    registerWorkstation(store, machineId, userName);
 }
 
 std::unique_ptr<Backend> makeBackend(const AppServerOptions &options)

@@ -251,7 +251,7 @@ void DataSet::cancel()
 
 void DataSet::displayFormatsSet()
 {
-    if (m_disabledCount == 0)
+    if (!controlsDisabled())
         emit displayFormatsChanged();
 }
 
