@@ -25,46 +25,46 @@ QString jsonKind(const QJsonValue &value)
     return QStringLiteral("nothing");
 }
 
-std::shared_ptr<const MethodSpec> findMethod(const MethodTable &methods, const QString &wireName)
+std::shared_ptr<const MethodEntry> findMethod(const MethodTable &methods, const QString &wireName)
 {
     const QStringView prefix(wire::MethodPrefix);
-    std::shared_ptr<const MethodSpec> spec;
+    std::shared_ptr<const MethodEntry> entry;
     if (wireName.startsWith(prefix))
-        spec = methods.find(wireName.sliced(prefix.size()));
-    if (!spec)
+        entry = methods.find(wireName.sliced(prefix.size()));
+    if (!entry)
         throw wire::RpcError(wire::MethodNotFound, QStringLiteral("Unknown method %1").arg(wireName));
-    return spec;
+    return entry;
 }
 
-void checkParams(const MethodSpec &spec, const QJsonArray &params)
+void checkParams(const MethodEntry &entry, const QJsonArray &params)
 {
-    if (params.size() != spec.params.size()) {
+    if (params.size() != entry.params.size()) {
         throw wire::RpcError(wire::InvalidParams, QStringLiteral("%1 takes %2 parameter(s), got %3")
-                                                      .arg(spec.name)
-                                                      .arg(spec.params.size())
+                                                      .arg(entry.name)
+                                                      .arg(entry.params.size())
                                                       .arg(params.size()));
     }
     for (qsizetype i = 0; i < params.size(); ++i) {
-        if (!wire::fitsType(spec.params.at(i), params.at(i))) {
+        if (!wire::fitsType(entry.params.at(i), params.at(i))) {
             throw wire::RpcError(wire::InvalidParams, QStringLiteral("Parameter %1 of %2 must be %3, got %4")
                                                           .arg(i + 1)
-                                                          .arg(spec.name, wire::typeName(spec.params.at(i)),
+                                                          .arg(entry.name, wire::typeName(entry.params.at(i)),
                                                                jsonKind(params.at(i))));
         }
     }
 }
 
-QByteArray run(const MethodSpec &spec, const QJsonValue &id, const QJsonArray &params)
+QByteArray run(const MethodEntry &entry, const QJsonValue &id, const QJsonArray &params)
 {
-    const MethodResult result = spec.handler(params);
-    if (spec.outs.isEmpty())
+    const MethodResult result = entry.handler(params);
+    if (entry.outs.isEmpty())
         return wire::encodeResult(id, result.value);
     // A handler that forgets an out value would shift every later one on the client side.
-    if (result.out.size() != spec.outs.size()) {
+    if (result.out.size() != entry.outs.size()) {
         throw wire::RpcError(wire::ServerError, QStringLiteral("%1 produced %2 out value(s) instead of %3")
-                                                    .arg(spec.name)
+                                                    .arg(entry.name)
                                                     .arg(result.out.size())
-                                                    .arg(spec.outs.size()));
+                                                    .arg(entry.outs.size()));
     }
     return wire::encodeResult(id, result.value, &result.out);
 }
@@ -78,9 +78,9 @@ Reply dispatchRequest(const MethodTable &methods, const QByteArray &body)
     try {
         const wire::Request request = wire::decodeRequest(body, &id);
         method = request.method;
-        const auto spec = findMethod(methods, request.method);
-        checkParams(*spec, request.params);
-        return {run(*spec, id, request.params), true};
+        const auto entry = findMethod(methods, request.method);
+        checkParams(*entry, request.params);
+        return {run(*entry, id, request.params), true};
     } catch (const wire::RpcError &error) {
         qCDebug(lcDispatch) << "error" << error.code() << method << error.message();
         return {wire::encodeError(id, error.code(), error.message()), false};

@@ -4,18 +4,18 @@
 
 namespace appserver {
 
-void MethodTable::add(MethodSpec spec)
+void MethodTable::add(MethodEntry entry)
 {
-    if (!spec.handler)
-        throw std::invalid_argument("Method " + spec.name.toStdString() + " has no handler");
+    if (!entry.handler)
+        throw std::invalid_argument("Method " + entry.name.toStdString() + " has no handler");
     QWriteLocker locker(&m_lock);
-    if (m_methods.contains(spec.name))
-        throw std::invalid_argument("Method " + spec.name.toStdString() + " is already registered");
-    const QString name = spec.name;
-    m_methods.insert(name, std::make_shared<const MethodSpec>(std::move(spec)));
+    if (m_methods.contains(entry.name))
+        throw std::invalid_argument("Method " + entry.name.toStdString() + " is already registered");
+    const QString name = entry.name;
+    m_methods.insert(name, std::make_shared<const MethodEntry>(std::move(entry)));
 }
 
-std::shared_ptr<const MethodSpec> MethodTable::find(const QString &name) const
+std::shared_ptr<const MethodEntry> MethodTable::find(const QString &name) const
 {
     QReadLocker locker(&m_lock);
     return m_methods.value(name);
@@ -29,7 +29,7 @@ void MethodTable::replaceHandler(const QString &name, Handler handler)
     const auto it = m_methods.find(name);
     if (it == m_methods.end())
         throw std::invalid_argument("Method " + name.toStdString() + " is not registered");
-    auto replaced = std::make_shared<MethodSpec>(**it);
+    auto replaced = std::make_shared<MethodEntry>(**it);
     replaced->handler = std::move(handler);
     *it = std::move(replaced);
 }

@@ -23,7 +23,7 @@ struct MethodResult {
 // text; a wire::RpcError keeps its own code.
 using Handler = std::function<MethodResult(const QJsonArray &params)>;
 
-struct MethodSpec {
+struct MethodEntry {
     QString name = {}; // without the wire prefix, e.g. "SepetVer2"
     QList<wire::Type> params = {};
     QList<wire::Type> outs = {};
@@ -36,17 +36,17 @@ struct MethodSpec {
 class MethodTable
 {
 public:
-    // Throws std::invalid_argument for a name already present or a spec without a handler.
-    void add(MethodSpec spec);
+    // Throws std::invalid_argument for a name already present or an entry without a handler.
+    void add(MethodEntry entry);
     // nullptr when there is no such method.
-    std::shared_ptr<const MethodSpec> find(const QString &name) const;
+    std::shared_ptr<const MethodEntry> find(const QString &name) const;
     // Throws std::invalid_argument for an unknown name or an empty handler.
     void replaceHandler(const QString &name, Handler handler);
     QStringList names() const;
 
 private:
     mutable QReadWriteLock m_lock;
-    QHash<QString, std::shared_ptr<const MethodSpec>> m_methods;
+    QHash<QString, std::shared_ptr<const MethodEntry>> m_methods;
 };
 
 } // namespace appserver

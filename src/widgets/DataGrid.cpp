@@ -415,10 +415,10 @@ QMenu *DataGrid::createCustomisationMenu(QWidget *parent)
 {
     auto *menu = new QMenu(parent);
     for (int i = 0; i < m_columns->columnCount(); ++i) {
-        const GridColumn &spec = m_columns->column(i);
-        if (!spec.offered)
+        const GridColumn &def = m_columns->column(i);
+        if (!def.offered)
             continue;
-        QAction *action = menu->addAction(spec.caption.isEmpty() ? spec.field : spec.caption);
+        QAction *action = menu->addAction(def.caption.isEmpty() ? def.field : def.caption);
         action->setCheckable(true);
         action->setChecked(!m_view->isColumnHidden(i));
         connect(action, &QAction::toggled, this, [this, i](bool shown) {

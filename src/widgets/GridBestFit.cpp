@@ -63,13 +63,13 @@ void DataGrid::bestFitColumn(const QString &field)
     if (field.isEmpty())
         return; // a drawn column keeps the width it was given
     const int column = requireColumn(field);
-    const GridColumn &spec = m_columns->column(column);
-    int width = QFontMetrics(m_styles.headerFont).horizontalAdvance(spec.caption) + kCellPadding;
+    const GridColumn &def = m_columns->column(column);
+    int width = QFontMetrics(m_styles.headerFont).horizontalAdvance(def.caption) + kCellPadding;
     if (m_header->filterButtons())
         width += 16;
     if (m_view->isSortingEnabled())
         width += 12;
-    switch (spec.kind) {
+    switch (def.kind) {
     case ColumnKind::StatusIcon: case ColumnKind::YesNoIcon: case ColumnKind::PictureIcon:
         width = qMax(width, 24 + kCellPadding);
         break;

@@ -101,14 +101,14 @@ QVariant GridColumnModel::raw(int row, int column) const
 
 QString GridColumnModel::text(int row, int column) const
 {
-    const GridColumn &spec = m_columns.at(column);
-    if (!spec.icons.isEmpty()) {
+    const GridColumn &def = m_columns.at(column);
+    if (!def.icons.isEmpty()) {
         const QVariant value = raw(row, column);
-        const auto entry = spec.icons.constFind(value.toInt());
-        if (value.isValid() && entry != spec.icons.cend() && !entry->description.isEmpty())
+        const auto entry = def.icons.constFind(value.toInt());
+        if (value.isValid() && entry != def.icons.cend() && !entry->description.isEmpty())
             return entry->description;
     }
-    if (spec.kind == ColumnKind::Picture)
+    if (def.kind == ColumnKind::Picture)
         return {};
     if (!m_source)
         return m_rows[size_t(row)].value(column).toString();

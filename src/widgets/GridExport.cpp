@@ -101,12 +101,12 @@ QString DataGrid::exportToExcel(const QString &fileName) const
     auto writeRow = [&](int filterRow) {
         const int sourceRow = m_filter->mapToSource(m_filter->index(filterRow, 0)).row();
         for (int i = 0; i < columns.size(); ++i) {
-            const GridColumn &spec = m_columns->column(columns[i]);
-            if (spec.kind == ColumnKind::Picture || spec.field.isEmpty())
+            const GridColumn &def = m_columns->column(columns[i]);
+            if (def.kind == ColumnKind::Picture || def.field.isEmpty())
                 continue;
             const QVariant raw = m_columns->raw(sourceRow, columns[i]);
-            const auto icon = spec.icons.constFind(raw.toInt());
-            if (raw.isValid() && icon != spec.icons.cend() && !icon->description.isEmpty())
+            const auto icon = def.icons.constFind(raw.toInt());
+            if (raw.isValid() && icon != def.icons.cend() && !icon->description.isEmpty())
                 book.writeText(sheetRow, i, icon->description);
             else
                 writeValue(book, sheetRow, i, raw, formats.value(columns[i]));

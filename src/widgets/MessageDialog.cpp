@@ -11,14 +11,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct ButtonSpec {
+struct ButtonDef {
     MessageButton button;
     QMessageBox::StandardButton standard;
     const char16_t *caption; // nullptr: the platform's own caption (Close)
 };
 
 // In the order the buttons stand in the dialog.
-constexpr std::array<ButtonSpec, 12> Buttons{{
+constexpr std::array<ButtonDef, 12> Buttons{{
     {MessageButton::Yes, QMessageBox::Yes, u"Evet"},
     {MessageButton::No, QMessageBox::No, u"Hayır"},
     {MessageButton::OK, QMessageBox::Ok, u"Tamam"},
@@ -92,19 +92,19 @@ std::unique_ptr<QMessageBox> buildMessageDialog(const Message &message, QWidget 
     }
 
     const MessageButton escape = escapeOf(message.buttons);
-    for (const ButtonSpec &spec : Buttons) {
-        if (!message.buttons.testFlag(spec.button))
+    for (const ButtonDef &def : Buttons) {
+        if (!message.buttons.testFlag(def.button))
             continue;
         // "All" has no standard button of its own.
-        QPushButton *button = spec.standard == QMessageBox::NoButton
-            ? box->addButton(QString::fromUtf16(spec.caption), QMessageBox::YesRole)
-            : box->addButton(spec.standard);
-        if (spec.caption)
-            button->setText(QString::fromUtf16(spec.caption));
-        button->setProperty(ResultProperty, modalResultOf(spec.button));
-        if (spec.button == message.focus)
+        QPushButton *button = def.standard == QMessageBox::NoButton
+            ? box->addButton(QString::fromUtf16(def.caption), QMessageBox::YesRole)
+            : box->addButton(def.standard);
+        if (def.caption)
+            button->setText(QString::fromUtf16(def.caption));
+        button->setProperty(ResultProperty, modalResultOf(def.button));
+        if (def.button == message.focus)
             box->setDefaultButton(button);
-        if (spec.button == escape)
+        if (def.button == escape)
             box->setEscapeButton(button);
     }
     return box;
