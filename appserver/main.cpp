@@ -1,7 +1,7 @@
 #include "appserver/AppServer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -49,7 +49,7 @@ struct Command {
     QString user;
 };
 
-Command parseCommand(const QCoreApplication &app)
+Command parseCommand(const QGuiApplication &app)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Tolvar B2B application server"));
@@ -113,7 +113,11 @@ int addWorkstation(const Command &command)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    // Receipts and reports are drawn as PDFs, which needs fonts from a GUI application; a server
+    // has no screen, so it runs on the offscreen platform unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("tolvar-appserver"));
     const Command command = parseCommand(app);
     if (!command.user.isEmpty() || !command.workstation.isEmpty())
