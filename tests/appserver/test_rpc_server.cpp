@@ -111,8 +111,8 @@ void TestRpcServer::callsFollowOneAnotherOnOneConnection()
         QCOMPARE(wire::decodeResponse(*body, id).value.toString(), QString::number(id));
     }
     // Two requests in one write are answered in order.
-    QVERIFY(client.send(wire::encodeFrame(wire::encodeRequest(4, wireName("ReverseString"), {u"ab"_s}))
-                        + wire::encodeFrame(wire::encodeRequest(5, wireName("EchoString"), {u"cd"_s}))));
+    QVERIFY(client.send(wire::encodeFrame(wire::encodeRequest(4, wireName("ReverseString"), QJsonArray{u"ab"_s}))
+                        + wire::encodeFrame(wire::encodeRequest(5, wireName("EchoString"), QJsonArray{u"cd"_s}))));
     const auto first = client.readFrame();
     const auto second = client.readFrame();
     QVERIFY(first && second);
