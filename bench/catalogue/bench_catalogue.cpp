@@ -35,7 +35,7 @@ int rowsOf(const QString &term)
     Connection c;
     c.open();
     TServerMethods1Client proxy(c);
-    return proxy.StokAraGetirVendrik(term, std::make_unique<TSonucBilgisi>()).value(u"rows"_qs).toArray().size();
+    return proxy.StokAraGetirVendrik(term, std::make_unique<TSonucBilgisi>()).toObject().value(u"rows"_qs).toArray().size();
 }
 
 // One round against a server that answers at most `limit` rows, on the already seeded database.
