@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -37,12 +38,13 @@ private slots:
         QFETCH(int, messages);
         auto presenter = std::make_shared<ScriptedPresenter>();
         PresenterScope scope(presenter);
+        // What happened, in order: "m" for a message shown, the pause's length for a pause.
+        QStringList events;
+        presenter->onShow([&](const ScriptedPresenter::Shown &) { events << u"m"_s; });
+        BeklemeScope pauses([&](std::chrono::milliseconds pause) { events << QString::number(pause.count()); });
         auto c = connectionTo(FakeServer::closedPort());
 
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(!BaglantiKontrol(*c, uyar));
-        const qint64 elapsed = clock.elapsed();
 
         const QList<ScriptedPresenter::Shown> shown = presenter->shown();
         QCOMPARE(shown.size(), messages);
@@ -58,15 +60,35 @@ private slots:
             QCOMPARE(last.buttons, MessageButtons(MessageButton::OK));
             QCOMPARE(last.focus, MessageButton::OK);
         }
-        // Every failed attempt is followed by a 500 ms pause.
-        QVERIFY2(elapsed >= 11 * 500 - 20, qPrintable(QString::number(elapsed)));
+        // Every failed attempt's message is followed, once dismissed, by a 500 ms pause.
+        QStringList expected;
+        for (int i = 0; i < 11; ++i)
+            expected << u"m"_s << u"500"_s;
+        if (uyar == 1)
+            expected << u"m"_s;
+        QCOMPARE(events, expected);
         QVERIFY(!c->connected());
+    }
+
+    // The standard pause on the GUI thread lets timers and painting go on; a sleep would not.
+    void theGuiThreadKeepsRunningDuringThePause()
+    {
+        int ticks = 0;
+        QTimer timer;
+        timer.callOnTimeout([&] { ++ticks; });
+        timer.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        standartBekleme(std::chrono::milliseconds(200));
+        QVERIFY(clock.elapsed() >= 195);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
     }
 
     void serverComingUpBetweenAttempts()
     {
         auto presenter = std::make_shared<ScriptedPresenter>();
         PresenterScope scope(presenter);
+        BeklemeScope noWait([](std::chrono::milliseconds) {});
         const quint16 port = FakeServer::closedPort();
         FakeServer server;
         presenter->onShow([&](const ScriptedPresenter::Shown &) {
@@ -97,6 +119,7 @@ private slots:
     {
         auto presenter = std::make_shared<ScriptedPresenter>();
         PresenterScope scope(presenter);
+        BeklemeScope noWait([](std::chrono::milliseconds) {});
         const quint16 port = FakeServer::closedPort();
         FakeServer server;
         presenter->onShow([&](const ScriptedPresenter::Shown &) { server.start(port); });
