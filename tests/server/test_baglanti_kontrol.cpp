@@ -4,6 +4,9 @@
 #include "server/Connection.h"
 #include "server/ScriptedPresenter.h"
 
+#include "server/CallFrame.h"
+#include "server/LineCalls.h"
+
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
@@ -82,6 +85,39 @@ private slots:
         standartBekleme(std::chrono::milliseconds(200));
         QVERIFY(clock.elapsed() >= 195);
         QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    }
+
+    // With the server down, a batch of twenty lines makes one round of tries and says so once.
+    void aBatchStopsAtTheFirstLineThatCannotConnect()
+    {
+        auto presenter = std::make_shared<ScriptedPresenter>();
+        PresenterScope scope(presenter);
+        int pauses = 0;
+        BeklemeScope noWait([&](std::chrono::milliseconds) { ++pauses; });
+        FakeServer server;
+        QList<int> selected;
+        server.handle(u"SepetSecimGuncelle"_s, [&](const QJsonArray &params) {
+            selected << params.at(0).toInt();
+            return wire::Response{};
+        });
+        const auto main = connectionTo(server.start());
+
+        QList<int> called;
+        const bool finished = callPerLine(*main, 20, [&](int line, TServerMethods1Client &proxy) {
+            proxy.SepetSecimGuncelle(100 + line, 1);
+            called << line;
+            if (line == 2)
+                server.stop(); // the server goes down after the third line
+        });
+
+        QVERIFY(!finished);
+        QCOMPARE(called, (QList<int>{0, 1, 2}));
+        QCOMPARE(selected, (QList<int>{100, 101, 102}));
+        QCOMPARE(pauses, 11);
+        const QStringList texts = presenter->texts();
+        QCOMPARE(texts.size(), 12);
+        QCOMPARE(texts.count(u"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"_s), 1);
+        QCOMPARE(texts.last(), u"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"_s);
     }
 
     void serverComingUpBetweenAttempts()
