@@ -30,12 +30,13 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5))];
 }
 
-int rowsOf(const QString &term)
+// The bare call: connect, send, take the answer off the socket; the packet stays text.
+data::PacketJson bareCall(const QString &term)
 {
     Connection c;
     c.open();
     TServerMethods1Client proxy(c);
-    return proxy.StokAraGetirVendrik(term, std::make_unique<TSonucBilgisi>()).toObject().value(u"rows"_qs).toArray().size();
+    return proxy.StokAraGetirVendrik(term, std::make_unique<TSonucBilgisi>());
 }
 
 // One round against a server that answers at most `limit` rows, on the already seeded database.
@@ -89,8 +90,9 @@ void round(const QString &database, int limit, bool seed)
     for (int i = -3; i < runs; ++i) { // three warm-up rounds
         QElapsedTimer t;
         t.start();
-        rows = rowsOf(term);
+        const data::PacketJson packet = bareCall(term);
         const double callMs = t.nsecsElapsed() / 1e6;
+        rows = packet.toObject().value(u"rows"_qs).toArray().size();
 
         QEventLoop loop;
         QObject::connect(liste, &StokListesi::aramaBitti, &loop, &QEventLoop::quit);

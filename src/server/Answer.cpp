@@ -26,6 +26,63 @@ Span skip(data::JsonScanner &scanner)
     return span;
 }
 
+// The end of the value that starts at `from`, found by its brackets and strings alone: the result's
+// value is read properly where it is used (by the packet decoder, or parsed), so it is not checked
+// twice. -1 when the text ends first.
+qsizetype endOfValue(QByteArrayView text, qsizetype from)
+{
+    int depth = 0;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '"':
+            for (++i; i < text.size() && text[i] != '"'; ++i) {
+                if (text[i] == '\\')
+                    ++i;
+            }
+            if (i >= text.size())
+                return -1;
+            if (depth == 0)
+                return i + 1;
+            break;
+        case '{':
+        case '[':
+            ++depth;
+            break;
+        case '}':
+        case ']':
+            if (depth == 0)
+                return i;
+            if (--depth == 0)
+                return i + 1;
+            break;
+        case ',':
+        case ' ':
+        case '\t':
+        case '\n':
+        case '\r':
+            if (depth == 0)
+                return i;
+            break;
+        default:
+            break;
+        }
+    }
+    return depth == 0 ? text.size() : -1;
+}
+
+Span skipResultValue(data::JsonScanner &scanner, QByteArrayView text)
+{
+    scanner.peek();
+    Span span;
+    span.from = scanner.position();
+    const qsizetype end = endOfValue(text, span.from);
+    if (end <= span.from)
+        scanner.fail("a result without a readable value");
+    span.length = end - span.from;
+    scanner.seek(end);
+    return span;
+}
+
 // Only small parts go this way: the version, the id, an error, the out values.
 QJsonValue parse(const QByteArray &body, Span span)
 {
@@ -40,7 +97,7 @@ struct Envelope {
     bool resultIsObject = false;
 };
 
-void readResult(data::JsonScanner &scanner, Envelope &envelope)
+void readResult(data::JsonScanner &scanner, QByteArrayView text, Envelope &envelope)
 {
     envelope.resultIsObject = true;
     scanner.expect('{');
@@ -48,11 +105,15 @@ void readResult(data::JsonScanner &scanner, Envelope &envelope)
         return;
     do {
         const QByteArrayView key = scanner.string();
-        Span *span = key == "value" ? &envelope.value : key == "out" ? &envelope.out : nullptr;
+        const bool isValue = key == "value";
+        const bool isOut = key == "out";
         scanner.expect(':');
-        const Span read = skip(scanner);
-        if (span)
-            *span = read;
+        if (isValue)
+            envelope.value = skipResultValue(scanner, text);
+        else if (isOut)
+            envelope.out = skip(scanner);
+        else
+            skip(scanner);
     } while (scanner.consume(','));
     scanner.expect('}');
 }
@@ -72,7 +133,7 @@ Envelope readEnvelope(const QByteArray &body)
                 envelope.resultIsObject = false;
                 envelope.value = envelope.out = Span();
                 if (scanner.peek() == '{')
-                    readResult(scanner, envelope);
+                    readResult(scanner, body, envelope);
                 else
                     skip(scanner);
                 continue;
