@@ -1,6 +1,8 @@
 #include "appserver/rpc/Dispatch.h"
 
 #include "appserver/rpc/MethodTable.h"
+#include "model/RecordClass.h"
+#include "model/RecordJson.h"
 #include "wire/Rpc.h"
 
 #include <QLoggingCategory>
@@ -54,11 +56,26 @@ void checkParams(const MethodEntry &entry, const QJsonArray &params)
     }
 }
 
+// Handlers hand a record over as a QJsonObject, which has sorted its members by name; the record
+// writer puts them back in the object form's order ("type", "id", "fields", fields as declared).
+wire::JsonText resultText(const MethodEntry &entry, const QJsonValue &value)
+{
+    if (entry.result != wire::Type::Record || !value.isObject())
+        return wire::JsonText(value);
+    const QString type = value.toObject().value(QLatin1String("type")).toString();
+    const model::RecordClass *recordClass = model::findRecordClass(type);
+    if (!recordClass)
+        throw wire::RpcError(wire::ServerError,
+                             QStringLiteral("%1 produced a record of unknown type \"%2\"").arg(entry.name, type));
+    return wire::JsonText::verbatim(model::toJsonText(*model::recordFromJson(value, *recordClass)));
+}
+
 QByteArray run(const MethodEntry &entry, const QJsonValue &id, const QJsonArray &params)
 {
     const MethodResult result = entry.handler(params);
+    const wire::JsonText value = resultText(entry, result.value);
     if (entry.outs.isEmpty())
-        return wire::encodeResult(id, result.value);
+        return wire::encodeResult(id, value);
     // A handler that forgets an out value would shift every later one on the client side.
     if (result.out.size() != entry.outs.size()) {
         throw wire::RpcError(wire::ServerError, QStringLiteral("%1 produced %2 out value(s) instead of %3")
@@ -66,7 +83,8 @@ QByteArray run(const MethodEntry &entry, const QJsonValue &id, const QJsonArray 
                                                     .arg(result.out.size())
                                                     .arg(entry.outs.size()));
     }
-    return wire::encodeResult(id, result.value, &result.out);
+    const wire::JsonTexts out = wire::textsOf(result.out);
+    return wire::encodeResult(id, value, &out);
 }
 
 } // namespace

@@ -30,12 +30,13 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5))];
 }
 
-int rowsOf(const QString &term)
+// The bare call: connect, send, take the answer off the socket; the packet stays text.
+data::PacketJson bareCall(const QString &term)
 {
     Connection c;
     c.open();
     TServerMethods1Client proxy(c);
-    return proxy.StokAraGetirVendrik(term, std::make_unique<TSonucBilgisi>()).value(u"rows"_qs).toArray().size();
+    return proxy.StokAraGetirVendrik(term, std::make_unique<TSonucBilgisi>());
 }
 
 // One round against a server that answers at most `limit` rows, on the already seeded database.
@@ -84,13 +85,14 @@ void round(const QString &database, int limit, bool seed)
 
     const QString term = u"FREN"_qs;
     const int runs = 40;
-    std::vector<double> call, screen;
+    std::vector<double> call, screen, paint;
     int rows = 0;
     for (int i = -3; i < runs; ++i) { // three warm-up rounds
         QElapsedTimer t;
         t.start();
-        rows = rowsOf(term);
+        const data::PacketJson packet = bareCall(term);
         const double callMs = t.nsecsElapsed() / 1e6;
+        rows = packet.toObject().value(u"rows"_qs).toArray().size();
 
         QEventLoop loop;
         QObject::connect(liste, &StokListesi::aramaBitti, &loop, &QEventLoop::quit);
@@ -98,16 +100,19 @@ void round(const QString &database, int limit, bool seed)
         t.restart();
         QTest::keyClick(araedit, Qt::Key_Return);
         loop.exec();
+        const double shownMs = t.nsecsElapsed() / 1e6;
         liste->grid()->view()->viewport()->repaint();
         const double screenMs = t.nsecsElapsed() / 1e6;
         if (i >= 0) {
             call.push_back(callMs);
             screen.push_back(screenMs);
+            paint.push_back(screenMs - shownMs);
         }
     }
     const double c50 = percentile(call, 0.5), s50 = percentile(screen, 0.5);
-    std::printf("%6d rows | call %7.1f / %7.1f ms | Enter→painted %7.1f / %7.1f ms | screen adds %+.0f %%\n",
-                rows, c50, percentile(call, 0.95), s50, percentile(screen, 0.95), (s50 / c50 - 1) * 100);
+    std::printf("%6d rows | call %7.1f / %7.1f ms | Enter→painted %7.1f / %7.1f ms (paint %5.1f) | screen adds %+.0f %%\n",
+                rows, c50, percentile(call, 0.95), s50, percentile(screen, 0.95), percentile(paint, 0.5),
+                (s50 / c50 - 1) * 100);
     std::fflush(stdout);
 }
 

@@ -3,6 +3,7 @@
 #include "SamplePacket.h"
 
 #include "data/DataSet.h"
+#include "server/Answer.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -54,6 +55,12 @@ bool decodeBenchmark()
         data::DataSet dataSet;
         dataSet.SetDataFromJson(json);
     });
+    // What the proxy does with an answer: read the envelope, hand the packet's text to the DataSet.
+    const QByteArray answer = R"({"jsonrpc":"2.0","id":1,"result":{"value":)" + json + "}}";
+    const double proxyPath = medianMs([&] {
+        data::DataSet dataSet;
+        dataSet.SetData(Answer::read(answer, 1).packet());
+    });
     const double viaDocument = medianMs([&] {
         data::DataSet dataSet;
         dataSet.SetData(QJsonDocument::fromJson(json).object());
@@ -62,6 +69,7 @@ bool decodeBenchmark()
     const double ratio = direct / parse;
     std::printf("  QJsonDocument::fromJson alone          %8.2f ms  (baseline)\n", parse);
     std::printf("  DataSet::SetDataFromJson (bytes)       %8.2f ms  ratio %.2fx  (target <= 1.50x)\n", direct, ratio);
+    std::printf("  answer envelope + SetData (the proxy)  %8.2f ms  ratio %.2fx\n", proxyPath, proxyPath / parse);
     std::printf("  fromJson + DataSet::SetData (object)   %8.2f ms  ratio %.2fx  (for comparison)\n", viaDocument,
                 viaDocument / parse);
     return ratio <= 1.5;

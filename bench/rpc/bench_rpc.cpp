@@ -44,7 +44,7 @@ int main(int argc, char *argv[])
         return value && value->toString() == text;
     };
     auto bareCall = [&](qint64 id) {
-        const QByteArray request = wire::encodeRequest(id, method, {text});
+        const QByteArray request = wire::encodeRequest(id, method, QJsonArray{text});
         return oneShotCall(bare.port(), wire::encodeFrame(request)) == request;
     };
 

@@ -13,6 +13,7 @@
 #include "orders/Tstokayarinti.h"
 #include "server/ArkaPlanda.h"
 #include "server/CallFrame.h"
+#include "server/LineCalls.h"
 #include "server/GuiThread.h"
 #include "server/MessagePresenter.h"
 #include "widgets/AsyncResim.h"
@@ -315,13 +316,18 @@ void Sepet::SepetToplamHesapla()
 
 void Sepet::Secim(int secim)
 {
-    for (int row = 0; row < sepet.recordCount(); ++row) {
+    // With the server gone the rest would fail the same way: stop at the first line and say so once.
+    callPerLine(*m_baglam.bagc, sepet.recordCount(), [&](int row, TServerMethods1Client &proxy) {
         sepet.setRecNo(row);
         sepet.edit();
         sepet.setValue(QStringLiteral("SEC"), secim);
         sepet.post();
-        SecimGuncelle(sepet.value(QStringLiteral("SIRANO")).toInt(), secim);
-    }
+        try {
+            proxy.SepetSecimGuncelle(sepet.value(QStringLiteral("SIRANO")).toInt(), secim);
+        } catch (const std::exception &error) {
+            hata(error);
+        }
+    });
     SepetToplamHesapla();
     if (m_baglam.araedit && m_baglam.araedit->isEnabled()) {
         m_baglam.araedit->selectAll();

@@ -3,6 +3,7 @@
 #include "data/CellText.h"
 #include "data/CellValue.h"
 #include "data/DecodedPacket.h"
+#include "data/PacketJson.h"
 
 #include <stdexcept>
 
@@ -34,6 +35,11 @@ void DataSet::SetData(const QJsonObject &packet)
     load(decodePacket(packet), false);
 }
 
+void DataSet::SetData(const PacketJson &packet)
+{
+    load(decodePacket(packet.text()), false);
+}
+
 void DataSet::SetDataFromJson(const QByteArray &json)
 {
     load(decodePacket(QByteArrayView(json)), false);
@@ -42,6 +48,11 @@ void DataSet::SetDataFromJson(const QByteArray &json)
 void DataSet::copyFromReader(const QJsonObject &reader)
 {
     load(decodePacket(reader), !m_fields.empty());
+}
+
+void DataSet::copyFromReader(const PacketJson &reader)
+{
+    load(decodePacket(reader.text()), !m_fields.empty());
 }
 
 void DataSet::copyFromReaderJson(const QByteArray &json)

@@ -14,6 +14,7 @@
 namespace data {
 
 struct DecodedPacket;
+class PacketJson;
 
 // The in-memory table every screen fills from the server and reads: typed fields, rows kept
 // column by column, a cursor, editing of the current row, and signals so a view can let go of
@@ -32,10 +33,12 @@ public:
     // are gone) and the rows.
     void SetData(const QJsonObject &packet);
     // The same from the packet's JSON text, without building a QJsonDocument first.
+    void SetData(const PacketJson &packet);
     void SetDataFromJson(const QByteArray &json);
     // A reader: the first one defines the fields; a later one must have the same columns, by
     // position, name and type, and replaces only the rows.
     void copyFromReader(const QJsonObject &reader);
+    void copyFromReader(const PacketJson &reader);
     void copyFromReaderJson(const QByteArray &json);
 
     bool isActive() const { return m_active; }

@@ -116,7 +116,7 @@ std::unique_ptr<Connection> Connection::CloneConnection() const
     return copy;
 }
 
-wire::Response Connection::call(const QString &method, const QJsonArray &params)
+Answer Connection::call(const QString &method, const wire::JsonTexts &params)
 {
     if (!connected())
         raise(QStringLiteral("The connection to the server is not open"));
@@ -132,8 +132,7 @@ wire::Response Connection::call(const QString &method, const QJsonArray &params)
                          ? QStringLiteral("The server did not take the request within %1 ms").arg(m_callTimeoutMs)
                          : m_socket->errorString());
     }
-    const QByteArray body = readFrame(deadline);
-    return wire::decodeResponse(body, id);
+    return Answer::read(readFrame(deadline), id);
 }
 
 QByteArray Connection::readFrame(const QDeadlineTimer &deadline)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Answer.h"
 #include "wire/Frame.h"
 #include "wire/Rpc.h"
 
@@ -52,10 +53,10 @@ public:
     // A new, closed connection with the same driver, parameters and timeouts.
     std::unique_ptr<Connection> CloneConnection() const;
 
-    // Sends one request and waits for its answer. `method` is the full wire name. An error answer is
-    // thrown as wire::RpcError; a lost connection, a bad frame or no answer in time throw
-    // std::runtime_error and leave the connection closed.
-    wire::Response call(const QString &method, const QJsonArray &params);
+    // Sends one request and waits for its answer. `method` is the full wire name; each parameter's
+    // text goes out as it stands. An error answer is thrown as wire::RpcError; a lost connection, a
+    // bad frame or no answer in time throw std::runtime_error and leave the connection closed.
+    Answer call(const QString &method, const wire::JsonTexts &params);
 
 private:
     QByteArray readFrame(const QDeadlineTimer &deadline);

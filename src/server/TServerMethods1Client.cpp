@@ -6,6 +6,7 @@
 #include "model/TMobilCariBilgisi.h"
 #include "model/TSiparisDipAyrinti.h"
 #include "model/TTusSonuclari.h"
+#include "server/Answer.h"
 #include "server/Connection.h"
 #include "wire/Rpc.h"
 
@@ -21,33 +22,29 @@ namespace {
     throw std::runtime_error(u"%1 answered with %2"_s.arg(command, what).toStdString());
 }
 
-bool isPacket(const QJsonValue &value)
-{
-    const QJsonObject packet = value.toObject();
-    return value.isObject() && packet.value("columns"_L1).isArray() && packet.value("rows"_L1).isArray();
-}
-
-bool fitsResult(wire::Type type, const QJsonValue &value)
+// A packet's columns and rows are checked as the DataSet loads it; here only that it is an object,
+// so a packet of many rows is read once.
+bool fitsResult(wire::Type type, const Answer &answer)
 {
     switch (type) {
     case wire::Type::None:
         return true;
     case wire::Type::DataPacket:
     case wire::Type::Reader:
-        return isPacket(value);
+        return answer.valueText().startsWith('{');
     case wire::Type::Stream:
-        return value.isString();
+        return answer.valueText().startsWith('"');
     default:
-        return wire::fitsType(type, value);
+        return wire::fitsType(type, answer.value());
     }
 }
 
-// The proxy owns its record arguments: the copy dies here, once it has been turned into JSON.
-QJsonValue arg(TServerMethods1Client::Session record)
+// The proxy owns its record arguments: the copy dies here, once it has been written out.
+wire::JsonText arg(TServerMethods1Client::Session record)
 {
     if (!record)
-        return QJsonValue::Null;
-    return model::toJson(*record);
+        return wire::JsonText();
+    return wire::JsonText::verbatim(model::toJsonText(*record));
 }
 
 } // namespace
@@ -76,46 +73,45 @@ const QString &TServerMethods1Client::command(const QString &name)
     return *it;
 }
 
-QJsonValue TServerMethods1Client::invoke(const QString &name, const QJsonArray &params, wire::Type result,
-                                         QJsonArray *out)
+Answer TServerMethods1Client::invoke(const QString &name, const Params &params, wire::Type result, QJsonArray *out)
 {
     const QString &text = command(name);
-    const wire::Response response = m_connection.call(text, params);
-    if (!fitsResult(result, response.value))
+    Answer answer = m_connection.call(text, params);
+    if (!fitsResult(result, answer))
         badAnswer(text, u"a value that is not of type %1"_s.arg(wire::typeName(result)));
     if (out) {
-        if (response.out.size() != out->size())
-            badAnswer(text, u"%1 out values instead of %2"_s.arg(response.out.size()).arg(out->size()));
-        *out = response.out;
+        if (answer.out().size() != out->size())
+            badAnswer(text, u"%1 out values instead of %2"_s.arg(answer.out().size()).arg(out->size()));
+        *out = answer.out();
     }
-    return response.value;
+    return answer;
 }
 
-int TServerMethods1Client::integerCall(const QString &name, const QJsonArray &params)
+int TServerMethods1Client::integerCall(const QString &name, const Params &params)
 {
-    return invoke(name, params, wire::Type::Integer).toInt();
+    return invoke(name, params, wire::Type::Integer).value().toInt();
 }
 
-QString TServerMethods1Client::stringCall(const QString &name, const QJsonArray &params)
+QString TServerMethods1Client::stringCall(const QString &name, const Params &params)
 {
-    return invoke(name, params, wire::Type::String).toString();
+    return invoke(name, params, wire::Type::String).value().toString();
 }
 
-QJsonObject TServerMethods1Client::packetCall(const QString &name, const QJsonArray &params)
+TServerMethods1Client::Packet TServerMethods1Client::packetCall(const QString &name, const Params &params)
 {
-    return invoke(name, params, wire::Type::DataPacket).toObject();
+    return invoke(name, params, wire::Type::DataPacket).packet();
 }
 
-TServerMethods1Client::Reader TServerMethods1Client::readerCall(const QString &name, const QJsonArray &params)
+TServerMethods1Client::Reader TServerMethods1Client::readerCall(const QString &name, const Params &params)
 {
-    m_readers.push_back(invoke(name, params, wire::Type::Reader).toObject());
+    m_readers.push_back(invoke(name, params, wire::Type::Reader).packet());
     return m_readers.back();
 }
 
-QIODevice *TServerMethods1Client::streamCall(const QString &name, const QJsonArray &params, qint64 &size)
+QIODevice *TServerMethods1Client::streamCall(const QString &name, const Params &params, qint64 &size)
 {
     QJsonArray out{QJsonValue()};
-    const QJsonValue value = invoke(name, params, wire::Type::Stream, &out);
+    const QJsonValue value = invoke(name, params, wire::Type::Stream, &out).value();
     if (!wire::fitsType(wire::Type::Int64, out.at(0)))
         badAnswer(command(name), u"a stream size that is not a whole number"_s);
     auto decoded = QByteArray::fromBase64Encoding(value.toString().toLatin1(),
@@ -132,9 +128,9 @@ QIODevice *TServerMethods1Client::streamCall(const QString &name, const QJsonArr
 }
 
 template <class T>
-T *TServerMethods1Client::recordCall(const QString &name, const QJsonArray &params)
+T *TServerMethods1Client::recordCall(const QString &name, const Params &params)
 {
-    std::unique_ptr<T> record = model::fromJson<T>(invoke(name, params, wire::Type::Record));
+    std::unique_ptr<T> record = model::fromJson<T>(invoke(name, params, wire::Type::Record).value());
     T *result = record.get();
     if (record)
         m_records.push_back(std::move(record));
@@ -148,7 +144,7 @@ TSonucBilgisi *TServerMethods1Client::BuyukGetir(const QString &idsi)
     return recordCall<TSonucBilgisi>(u"BuyukGetir"_s, {idsi});
 }
 
-QJsonObject TServerMethods1Client::StokAraGetirVendrik(const QString &kod, Session bilgi)
+TServerMethods1Client::Packet TServerMethods1Client::StokAraGetirVendrik(const QString &kod, Session bilgi)
 {
     return packetCall(u"StokAraGetirVendrik"_s, {kod, arg(std::move(bilgi))});
 }
@@ -158,7 +154,7 @@ QIODevice *TServerMethods1Client::ResimVer5(int stokno, qint64 &boy)
     return streamCall(u"ResimVer5"_s, {stokno}, boy);
 }
 
-QJsonObject TServerMethods1Client::SepetVer2(int carino)
+TServerMethods1Client::Packet TServerMethods1Client::SepetVer2(int carino)
 {
     return packetCall(u"SepetVer2"_s, {carino});
 }
@@ -215,6 +211,7 @@ bool TServerMethods1Client::SiparisKaydet(Session BB, int _carino, int _teslim, 
 {
     return invoke(u"SiparisKaydet"_s, {arg(std::move(BB)), _carino, _teslim, _kargo, _aciklama, _verenid, _kargoyeni},
                   wire::Type::Boolean)
+        .value()
         .toBool();
 }
 
@@ -223,7 +220,7 @@ QString TServerMethods1Client::CariVadeGunGecmismiBul(int carino)
     return stringCall(u"CariVadeGunGecmismiBul"_s, {carino});
 }
 
-QJsonObject TServerMethods1Client::StokHareketVer(int carino, int stokno)
+TServerMethods1Client::Packet TServerMethods1Client::StokHareketVer(int carino, int stokno)
 {
     return packetCall(u"StokHareketVer"_s, {carino, stokno});
 }
@@ -313,12 +310,12 @@ QString TServerMethods1Client::CariDurumVer(int carino)
 
 // Content of the main window and opening advertisements.
 
-QJsonObject TServerMethods1Client::YenilerVer2(int carino)
+TServerMethods1Client::Packet TServerMethods1Client::YenilerVer2(int carino)
 {
     return packetCall(u"YenilerVer2"_s, {carino});
 }
 
-QJsonObject TServerMethods1Client::KampanyaliVer2(int cario, int satici)
+TServerMethods1Client::Packet TServerMethods1Client::KampanyaliVer2(int cario, int satici)
 {
     return packetCall(u"KampanyaliVer2"_s, {cario, satici});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "data/PacketJson.h"
 #include "model/TSonucBilgisi.h"
+#include "wire/JsonText.h"
 #include "wire/Types.h"
 
 #include <QHash>
@@ -11,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class Answer;
 class Connection;
 class QIODevice;
 class TAcilisEkran;
@@ -23,15 +26,19 @@ class TTusSonuclari;
 std::unique_ptr<TSonucBilgisi> freshCopy(const TSonucBilgisi &source);
 
 // The proxy of the server methods: one object per call, on an open connection. It takes ownership
-// of the record arguments and frees them once sent. Results: scalars and data packets by value;
-// readers (const QJsonObject &), streams (QIODevice *) and records (pointer, nullptr for null) belong
-// to the proxy and stay valid until it is destroyed. A stream's size arrives in its out parameter:
-// read it in a statement after the call, never as another argument of the same expression.
+// of the record arguments and frees them once sent, in their object form as the record writer wrote
+// it. Results: scalars and data packets by value; readers, streams (QIODevice *) and records
+// (pointer, nullptr for null) belong to the proxy and stay valid until it is destroyed. Data packets
+// and readers stay JSON text (data::PacketJson): a DataSet loads them from it without a document of
+// their rows, and they turn into a QJsonObject where one is wanted. A stream's size arrives in its
+// out parameter: read it in a statement after the call, never as another argument of the same
+// expression.
 class TServerMethods1Client
 {
 public:
     using Session = std::unique_ptr<TSonucBilgisi>;
-    using Reader = const QJsonObject &;
+    using Packet = data::PacketJson;
+    using Reader = const data::PacketJson &;
 
     explicit TServerMethods1Client(Connection &connection);
     ~TServerMethods1Client();
@@ -40,9 +47,9 @@ public:
 
     // Session, catalogue, cart and order sending.
     TSonucBilgisi *BuyukGetir(const QString &idsi);
-    QJsonObject StokAraGetirVendrik(const QString &kod, Session bilgi);
+    Packet StokAraGetirVendrik(const QString &kod, Session bilgi);
     QIODevice *ResimVer5(int stokno, qint64 &boy);
-    QJsonObject SepetVer2(int carino);
+    Packet SepetVer2(int carino);
     int SepetEkle2(Session bilgim, int carino, int stokno, const QString &barkod, const QString &stokadi,
                    double miktar, double kdv, double fiyat, double ind1, int verenid, int k, double ind2,
                    double ind3, double ind4);
@@ -58,7 +65,7 @@ public:
     bool SiparisKaydet(Session BB, int _carino, int _teslim, int _kargo, const QString &_aciklama, int _verenid,
                        int _kargoyeni);
     QString CariVadeGunGecmismiBul(int carino);
-    QJsonObject StokHareketVer(int carino, int stokno);
+    Packet StokHareketVer(int carino, int stokno);
 
     // Orders and account.
     Reader OncekiSiparisler(int carino);
@@ -81,8 +88,8 @@ public:
     QString CariDurumVer(int carino);
 
     // Content of the main window and opening advertisements.
-    QJsonObject YenilerVer2(int carino);
-    QJsonObject KampanyaliVer2(int cario, int satici);
+    Packet YenilerVer2(int carino);
+    Packet KampanyaliVer2(int cario, int satici);
     TAcilisEkranlariki *AcilisEkranlarVer2();
     int AcilisReklamAdet();
     TAcilisEkran *AcilisREklamVer(int sira);
@@ -117,20 +124,22 @@ public:
     Reader RaporEnCokSatilanStoklar(Session bilgi, double tarih1, double tarih2);
 
 private:
-    QJsonValue invoke(const QString &name, const QJsonArray &params, wire::Type result, QJsonArray *out = nullptr);
+    using Params = wire::JsonTexts;
+
+    Answer invoke(const QString &name, const Params &params, wire::Type result, QJsonArray *out = nullptr);
     const QString &command(const QString &name);
 
-    int integerCall(const QString &name, const QJsonArray &params);
-    QString stringCall(const QString &name, const QJsonArray &params);
-    QJsonObject packetCall(const QString &name, const QJsonArray &params);
-    Reader readerCall(const QString &name, const QJsonArray &params);
-    QIODevice *streamCall(const QString &name, const QJsonArray &params, qint64 &size);
+    int integerCall(const QString &name, const Params &params);
+    QString stringCall(const QString &name, const Params &params);
+    Packet packetCall(const QString &name, const Params &params);
+    Reader readerCall(const QString &name, const Params &params);
+    QIODevice *streamCall(const QString &name, const Params &params, qint64 &size);
     template <class T>
-    T *recordCall(const QString &name, const QJsonArray &params);
+    T *recordCall(const QString &name, const Params &params);
 
     Connection &m_connection;
     QHash<QString, QString> m_commands; // method name → command text, prepared once per proxy
-    std::deque<QJsonObject> m_readers;  // a deque keeps handed-out references valid
+    std::deque<data::PacketJson> m_readers; // a deque keeps handed-out references valid
     std::vector<std::unique_ptr<QIODevice>> m_streams;
     std::vector<std::unique_ptr<model::Record>> m_records;
 };

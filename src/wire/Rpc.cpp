@@ -31,14 +31,13 @@ bool isValidId(const QJsonValue &id)
     return id.isDouble() || id.isString() || id.isNull();
 }
 
-QByteArray compact(const QJsonObject &object)
+// {"jsonrpc":"2.0","id":…, then the members given, each a name and its text.
+QByteArray envelope(const QJsonValue &id, std::initializer_list<std::pair<const char *, QByteArray>> members)
 {
-    return QJsonDocument(object).toJson(QJsonDocument::Compact);
-}
-
-QJsonObject envelope(const QJsonValue &id)
-{
-    return QJsonObject{{QStringLiteral("jsonrpc"), QStringLiteral("2.0")}, {QStringLiteral("id"), id}};
+    QByteArray text = R"({"jsonrpc":"2.0","id":)" + JsonText(id).text();
+    for (const auto &[name, value] : members)
+        text += ",\"" + QByteArray(name) + "\":" + value;
+    return text + '}';
 }
 
 } // namespace
@@ -64,30 +63,35 @@ Request decodeRequest(const QByteArray &body, QJsonValue *idSeen)
     return Request{id, method.toString(), params.toArray()};
 }
 
+QByteArray encodeRequest(qint64 id, const QString &method, const JsonTexts &params)
+{
+    return envelope(id, {{"method", JsonText(method).text()}, {"params", arrayText(params)}});
+}
+
 QByteArray encodeRequest(qint64 id, const QString &method, const QJsonArray &params)
 {
-    QJsonObject object = envelope(id);
-    object.insert(QLatin1String("method"), method);
-    object.insert(QLatin1String("params"), params);
-    return compact(object);
+    return encodeRequest(id, method, textsOf(params));
+}
+
+QByteArray encodeResult(const QJsonValue &id, const JsonText &value, const JsonTexts *out)
+{
+    QByteArray result = R"({"value":)" + value.text();
+    if (out)
+        result += R"(,"out":)" + arrayText(*out);
+    return envelope(id, {{"result", result + '}'}});
 }
 
 QByteArray encodeResult(const QJsonValue &id, const QJsonValue &value, const QJsonArray *out)
 {
-    QJsonObject result{{QStringLiteral("value"), value.isUndefined() ? QJsonValue(QJsonValue::Null) : value}};
-    if (out)
-        result.insert(QLatin1String("out"), *out);
-    QJsonObject object = envelope(id);
-    object.insert(QLatin1String("result"), result);
-    return compact(object);
+    if (!out)
+        return encodeResult(id, JsonText(value));
+    const JsonTexts outTexts = textsOf(*out);
+    return encodeResult(id, JsonText(value), &outTexts);
 }
 
 QByteArray encodeError(const QJsonValue &id, int code, const QString &message)
 {
-    QJsonObject object = envelope(id);
-    object.insert(QLatin1String("error"),
-                  QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}});
-    return compact(object);
+    return envelope(id, {{"error", R"({"code":)" + JsonText(code).text() + R"(,"message":)" + JsonText(message).text() + '}'}});
 }
 
 Response decodeResponse(const QByteArray &body, qint64 expectedId)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/JsonText.h"
+
 #include <QByteArray>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -42,9 +44,14 @@ struct Request {
 // Reads one request body. Throws RpcError(ParseError | InvalidRequest) with the id
 // as far as it could be read in *idSeen (null otherwise), so an answer can still be sent.
 Request decodeRequest(const QByteArray &body, QJsonValue *idSeen = nullptr);
+
+// The writers put the envelope's members in the order the protocol shows them ("jsonrpc", "id",
+// then "method" and "params", "result" or "error") and each value in as its text stands.
+QByteArray encodeRequest(qint64 id, const QString &method, const JsonTexts &params);
 QByteArray encodeRequest(qint64 id, const QString &method, const QJsonArray &params);
 
 // A successful answer. `out` is written only when the method has out parameters.
+QByteArray encodeResult(const QJsonValue &id, const JsonText &value, const JsonTexts *out = nullptr);
 QByteArray encodeResult(const QJsonValue &id, const QJsonValue &value, const QJsonArray *out = nullptr);
 QByteArray encodeError(const QJsonValue &id, int code, const QString &message);
 

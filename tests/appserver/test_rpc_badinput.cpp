@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QRandomGenerator>
+#include <QTcpSocket>
 #include <QtTest>
 
 using appserver::RpcServer;
@@ -191,15 +192,24 @@ void TestRpcBadInput::tricklingClientIsDroppedAtTheDeadline()
 
 void TestRpcBadInput::answersAClientThatKeepsSending()
 {
-    RawClient client;
-    QVERIFY(client.connectTo(m_server->port()));
-    QVERIFY(client.send("Content-Length: 99999999999\r\n\r\n"));
-    QThread::msleep(100); // the server has answered by now; the client is still sending its body
-    client.send(QByteArray(512 * 1024, 'x'));
-    const auto answer = client.readMessage(3000);
-    QVERIFY2(answer, "no error answer for an oversized frame whose body keeps coming");
-    QCOMPARE(answer->value(u"error"_s).toObject().value(u"code"_s).toInt(), -32700);
-    client.close();
+    // A plain socket, so the test can see the answer arrive without taking it yet.
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, m_server->port());
+    QVERIFY(client.waitForConnected(3000));
+    client.write("Content-Length: 99999999999\r\n\r\n");
+    QVERIFY2(client.waitForReadyRead(3000), "no answer to an oversized frame");
+    // The server has answered; the client is still sending its body.
+    client.write(QByteArray(512 * 1024, 'x'));
+    client.waitForBytesWritten(3000);
+    wire::FrameReader reader;
+    QByteArray body;
+    reader.append(client.readAll());
+    while (reader.next(&body) == wire::FrameReader::Status::NeedMore) {
+        QVERIFY2(client.waitForReadyRead(3000), "the error answer did not arrive whole");
+        reader.append(client.readAll());
+    }
+    QCOMPARE(QJsonDocument::fromJson(body).object().value(u"error"_s).toObject().value(u"code"_s).toInt(), -32700);
+    client.abort();
     verifyStillServing();
 }
 

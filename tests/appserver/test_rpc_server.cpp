@@ -4,6 +4,7 @@
 #include "tests/support/RawClient.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QtConcurrent>
 #include <QtTest>
 
@@ -111,8 +112,8 @@ void TestRpcServer::callsFollowOneAnotherOnOneConnection()
         QCOMPARE(wire::decodeResponse(*body, id).value.toString(), QString::number(id));
     }
     // Two requests in one write are answered in order.
-    QVERIFY(client.send(wire::encodeFrame(wire::encodeRequest(4, wireName("ReverseString"), {u"ab"_s}))
-                        + wire::encodeFrame(wire::encodeRequest(5, wireName("EchoString"), {u"cd"_s}))));
+    QVERIFY(client.send(wire::encodeFrame(wire::encodeRequest(4, wireName("ReverseString"), QJsonArray{u"ab"_s}))
+                        + wire::encodeFrame(wire::encodeRequest(5, wireName("EchoString"), QJsonArray{u"cd"_s}))));
     const auto first = client.readFrame();
     const auto second = client.readFrame();
     QVERIFY(first && second);
@@ -197,18 +198,26 @@ void TestRpcServer::handlerMissingAnOutValueIsAnError()
 
 void TestRpcServer::slowHandlerDoesNotHoldUpOthers()
 {
+    // The slow call holds its handler until the quick ones are done; it says when it is inside.
+    QSemaphore entered;
+    QSemaphore mayReturn;
+    const appserver::Handler original = m_methods.table->find(u"Slow"_s)->handler;
+    m_methods.table->replaceHandler(u"Slow"_s, [&](const QJsonArray &params) {
+        entered.release();
+        mayReturn.acquire();
+        return appserver::MethodResult{params.at(0)};
+    });
     const quint16 port = m_server->port();
     QFuture<QJsonValue> slow = QtConcurrent::run([port] {
         return RawClient::call(port, wireName("Slow"), {1500}, 10000).value;
     });
-    QThread::msleep(100); // let the slow call reach its handler
-    QElapsedTimer timer;
-    timer.start();
+    QVERIFY(entered.tryAcquire(1, 5000));
     for (int i = 0; i < 5; ++i)
         QCOMPARE(RawClient::call(port, wireName("EchoString"), {u"quick"_s}).value.toString(), u"quick"_s);
-    QVERIFY2(timer.elapsed() < 1000, "calls waited for another connection's slow handler");
     QVERIFY(!slow.isFinished());
+    mayReturn.release();
     QCOMPARE(slow.result().toInt(), 1500);
+    m_methods.table->replaceHandler(u"Slow"_s, original);
 }
 
 void TestRpcServer::manyClientsAtOnce()

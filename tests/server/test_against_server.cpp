@@ -5,6 +5,9 @@
 #include "server/StreamCopy.h"
 #include "server/CallFrame.h"
 #include "tests/support/TestServer.h"
+#include "model/RecordJson.h"
+#include "Relay.h"
+#include "wire/Frame.h"
 
 #include <QIODevice>
 #include <QTest>
@@ -105,9 +108,9 @@ private slots:
     {
         Connection bagc; // host and port come from the environment the test server set
         bagc.open();
-        QCOMPARE(bagc.call(u"TServerMethods1.EchoString"_s, {u"Merhaba"_s}).value.toString(), u"Merhaba"_s);
-        QCOMPARE(bagc.call(u"TServerMethods1.ReverseString"_s, {u"çağ"_s}).value.toString(), u"ğaç"_s);
-        QCOMPARE(bagc.call(u"TServerMethods1.EchoString"_s, {u""_s}).value.toString(), QString());
+        QCOMPARE(bagc.call(u"TServerMethods1.EchoString"_s, {u"Merhaba"_s}).value().toString(), u"Merhaba"_s);
+        QCOMPARE(bagc.call(u"TServerMethods1.ReverseString"_s, {u"çağ"_s}).value().toString(), u"ğaç"_s);
+        QCOMPARE(bagc.call(u"TServerMethods1.EchoString"_s, {u""_s}).value().toString(), QString());
     }
 
     void serverErrorsArriveWithTheirCode_data()
@@ -128,7 +131,7 @@ private slots:
         Connection bagc;
         bagc.open();
         try {
-            bagc.call(method, params);
+            bagc.call(method, wire::textsOf(params));
             QFAIL("the call succeeded");
         } catch (const wire::RpcError &e) {
             QCOMPARE(e.code(), code);
@@ -190,6 +193,42 @@ private slots:
         QVERIFY(withPicture > 0);
         QVERIFY(picture && picture->size() == withPicture);
         QCOMPARE(withoutPicture, 0);
+    }
+
+    // A record crosses the socket in its object form as written: "type", "id", "fields", and the
+    // fields in declaration order, from the client to the server and back.
+    void recordsCrossTheSocketAsWritten()
+    {
+        if (!appserver::AppServer::hasBackend())
+            QSKIP("this build of the server offers no business methods yet");
+        const QString machineId = QString::fromUtf16(appserver::fixture::dealer0.machineId);
+        Relay relay(server->port());
+        TSonucBilgisi session;
+        {
+            Connection bagc;
+            bagc.setParam(u"Port"_s, QString::number(relay.port()));
+            bagc.open();
+            TServerMethods1Client proxy(bagc);
+            const TSonucBilgisi *fetched = proxy.BuyukGetir(machineId);
+            QVERIFY(fetched);
+            session.Kopyala(*fetched);
+            // A line that is not there: the call changes nothing, whatever it answers.
+            QCOMPARE(proxy.SepetSatirSil(freshCopy(session), -1, QString()), 0);
+        }
+        const QByteArray record = model::toJsonText(session);
+        const QByteArray recordStart = "{\"type\":\"baglantiu.TSonucBilgisi\",\"id\":1,\"fields\":{\"FBILGISAYARID\":\"";
+        const QByteArray recordEnd = "\"FMusteriTipi\":0,\"FVersion\":3}}";
+        QVERIFY(record.startsWith(recordStart));
+        QVERIFY(record.endsWith(recordEnd));
+
+        const QByteArray requests =
+            wire::encodeFrame("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"TServerMethods1.BuyukGetir\",\"params\":["
+                              + wire::JsonText(machineId).text() + "]}")
+            + wire::encodeFrame("{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"TServerMethods1.SepetSatirSil\",\"params\":[" + record
+                                + ",-1,\"\"]}");
+        QCOMPARE(relay.clientSent(), requests);
+        const QByteArray answer = wire::encodeFrame("{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"value\":" + record + "}}");
+        QCOMPARE(relay.serverSent().left(answer.size()), answer);
     }
 
     void everyOperationIsUnderstoodByTheServer_data()

@@ -4,8 +4,12 @@
 #include "server/Connection.h"
 #include "server/ScriptedPresenter.h"
 
+#include "server/CallFrame.h"
+#include "server/LineCalls.h"
+
 #include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -37,12 +41,13 @@ private slots:
         QFETCH(int, messages);
         auto presenter = std::make_shared<ScriptedPresenter>();
         PresenterScope scope(presenter);
+        // What happened, in order: "m" for a message shown, the pause's length for a pause.
+        QStringList events;
+        presenter->onShow([&](const ScriptedPresenter::Shown &) { events << u"m"_s; });
+        BeklemeScope pauses([&](std::chrono::milliseconds pause) { events << QString::number(pause.count()); });
         auto c = connectionTo(FakeServer::closedPort());
 
-        QElapsedTimer clock;
-        clock.start();
         QVERIFY(!BaglantiKontrol(*c, uyar));
-        const qint64 elapsed = clock.elapsed();
 
         const QList<ScriptedPresenter::Shown> shown = presenter->shown();
         QCOMPARE(shown.size(), messages);
@@ -58,15 +63,68 @@ private slots:
             QCOMPARE(last.buttons, MessageButtons(MessageButton::OK));
             QCOMPARE(last.focus, MessageButton::OK);
         }
-        // Every failed attempt is followed by a 500 ms pause.
-        QVERIFY2(elapsed >= 11 * 500 - 20, qPrintable(QString::number(elapsed)));
+        // Every failed attempt's message is followed, once dismissed, by a 500 ms pause.
+        QStringList expected;
+        for (int i = 0; i < 11; ++i)
+            expected << u"m"_s << u"500"_s;
+        if (uyar == 1)
+            expected << u"m"_s;
+        QCOMPARE(events, expected);
         QVERIFY(!c->connected());
+    }
+
+    // The standard pause on the GUI thread lets timers and painting go on; a sleep would not.
+    void theGuiThreadKeepsRunningDuringThePause()
+    {
+        int ticks = 0;
+        QTimer timer;
+        timer.callOnTimeout([&] { ++ticks; });
+        timer.start(10);
+        QElapsedTimer clock;
+        clock.start();
+        standartBekleme(std::chrono::milliseconds(200));
+        QVERIFY(clock.elapsed() >= 195);
+        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
+    }
+
+    // With the server down, a batch of twenty lines makes one round of tries and says so once.
+    void aBatchStopsAtTheFirstLineThatCannotConnect()
+    {
+        auto presenter = std::make_shared<ScriptedPresenter>();
+        PresenterScope scope(presenter);
+        int pauses = 0;
+        BeklemeScope noWait([&](std::chrono::milliseconds) { ++pauses; });
+        FakeServer server;
+        QList<int> selected;
+        server.handle(u"SepetSecimGuncelle"_s, [&](const QJsonArray &params) {
+            selected << params.at(0).toInt();
+            return wire::Response{};
+        });
+        const auto main = connectionTo(server.start());
+
+        QList<int> called;
+        const bool finished = callPerLine(*main, 20, [&](int line, TServerMethods1Client &proxy) {
+            proxy.SepetSecimGuncelle(100 + line, 1);
+            called << line;
+            if (line == 2)
+                server.stop(); // the server goes down after the third line
+        });
+
+        QVERIFY(!finished);
+        QCOMPARE(called, (QList<int>{0, 1, 2}));
+        QCOMPARE(selected, (QList<int>{100, 101, 102}));
+        QCOMPARE(pauses, 11);
+        const QStringList texts = presenter->texts();
+        QCOMPARE(texts.size(), 12);
+        QCOMPARE(texts.count(u"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"_s), 1);
+        QCOMPARE(texts.last(), u"Bağlantı Kurulamıyor Lütfen Tekrar Deneyin ...!"_s);
     }
 
     void serverComingUpBetweenAttempts()
     {
         auto presenter = std::make_shared<ScriptedPresenter>();
         PresenterScope scope(presenter);
+        BeklemeScope noWait([](std::chrono::milliseconds) {});
         const quint16 port = FakeServer::closedPort();
         FakeServer server;
         presenter->onShow([&](const ScriptedPresenter::Shown &) {
@@ -97,6 +155,7 @@ private slots:
     {
         auto presenter = std::make_shared<ScriptedPresenter>();
         PresenterScope scope(presenter);
+        BeklemeScope noWait([](std::chrono::milliseconds) {});
         const quint16 port = FakeServer::closedPort();
         FakeServer server;
         presenter->onShow([&](const ScriptedPresenter::Shown &) { server.start(port); });

@@ -98,8 +98,8 @@ private slots:
             sepet.SetData(frame.proxy().SepetVer2(1001));
             QCOMPARE(sepet.recordCount(), 2);
             QCOMPARE(sepet.value(1, 1).toString(), u"Yağ filtresi"_s);
-            QCOMPARE(frame.nextProxy().TeslimVer(), kindsReader(u"Elden"_s));
-            QCOMPARE(frame.nextProxy().KargoVer(), kindsReader(u"Alıcı öder"_s));
+            QCOMPARE(frame.nextProxy().TeslimVer().toObject(), kindsReader(u"Elden"_s));
+            QCOMPARE(frame.nextProxy().KargoVer().toObject(), kindsReader(u"Alıcı öder"_s));
             QVERIFY(!bagc->connected());
         }
         const QList<wire::Request> received = server->received();

@@ -3,6 +3,7 @@
 #include "platform/RecordingShell.h"
 #include "server/ScriptedPresenter.h"
 #include "signin/Tdosyaindir.h"
+#include "signin/UnpackBody.h"
 
 #include <QFile>
 #include <zlib.h>
@@ -10,6 +11,7 @@
 #include <QLocale>
 #include <QProgressBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 class DosyaindirTest : public QObject
@@ -24,14 +26,23 @@ private slots:
     void downloadsReplacesAndStarts();
     void failureEndsWithAMessage_data();
     void failureEndsWithAMessage();
+    void unpackingStopsAtTheLimit_data();
+    void unpackingStopsAtTheLimit();
+    void hostileArchiveIsRefused();
 
 private:
+    QTemporaryDir m_home;
+
     static QByteArray installer(qsizetype size);
     static QByteArray gzip(const QByteArray &data);
+    static QByteArray zeros(qsizetype size, int windowBits);
 };
 
 void DosyaindirTest::initTestCase()
 {
+    // A home of its own: the login's tests download into the same test-mode folder at the same time.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", QFile::encodeName(m_home.path()));
     QStandardPaths::setTestModeEnabled(true);
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
 }
@@ -76,6 +87,84 @@ void DosyaindirTest::captionNamesBothVersions()
     QCOMPARE(dialog.sLabel1->text(), QStringLiteral("Tolvar Otomotiv B2B Programının\r\nYeni versiyonu indirilecektir\r\n"
                                                     "Lütfen Bekleyiniz...!\r\n")
                                          + lastLine);
+}
+
+// A stream of zeros, packed as tightly as zlib can: a few hundred bytes per megabyte.
+QByteArray DosyaindirTest::zeros(qsizetype size, int windowBits)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, windowBits, 8, Z_RLE);
+    const QByteArray block(1024 * 1024, '\0');
+    QByteArray out;
+    char chunk[64 * 1024];
+    for (qsizetype left = size; left >= 0; left -= block.size()) {
+        stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(block.constData()));
+        stream.avail_in = uInt(qMin(left, block.size()));
+        const int flush = left <= block.size() ? Z_FINISH : Z_NO_FLUSH;
+        do {
+            stream.next_out = reinterpret_cast<Bytef *>(chunk);
+            stream.avail_out = sizeof chunk;
+            deflate(&stream, flush);
+            out.append(chunk, qsizetype(sizeof chunk - stream.avail_out));
+        } while (stream.avail_out == 0);
+        if (flush == Z_FINISH)
+            break;
+    }
+    deflateEnd(&stream);
+    return out;
+}
+
+void DosyaindirTest::unpackingStopsAtTheLimit_data()
+{
+    QTest::addColumn<QByteArray>("encoding");
+    QTest::addColumn<int>("windowBits");
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<bool>("accepted");
+    constexpr qsizetype limit = 1024 * 1024;
+    QTest::newRow("gzip at the limit") << QByteArray("gzip") << 15 + 16 << limit << true;
+    QTest::newRow("gzip one byte over") << QByteArray("gzip") << 15 + 16 << limit + 1 << false;
+    QTest::newRow("gzip far over") << QByteArray("gzip") << 15 + 16 << 64 * limit << false;
+    QTest::newRow("zlib deflate over") << QByteArray("deflate") << 15 << 2 * limit << false;
+    QTest::newRow("bare deflate over") << QByteArray("deflate") << -15 << 2 * limit << false;
+}
+
+void DosyaindirTest::unpackingStopsAtTheLimit()
+{
+    QFETCH(QByteArray, encoding);
+    QFETCH(int, windowBits);
+    QFETCH(qsizetype, size);
+    QFETCH(bool, accepted);
+
+    QString error;
+    const std::optional<QByteArray> body = unpackBody(encoding, zeros(size, windowBits), &error, 1024 * 1024);
+    QCOMPARE(body.has_value(), accepted);
+    if (accepted) {
+        QCOMPARE(body->size(), size);
+        return;
+    }
+    QCOMPARE(error, QStringLiteral("The %1 data unpacks to more than 1 MiB; the download was refused")
+                        .arg(QString::fromLatin1(encoding)));
+}
+
+// A quarter of a megabyte on the wire that would unpack beyond the limit: the user is told, nothing
+// is saved or started, and the program ends as after any failed download.
+void DosyaindirTest::hostileArchiveIsRefused()
+{
+    HttpStub web;
+    web.answer("/exe/TOLVARSetup.exe", {200, zeros(UnpackedBodyLimit + 1024 * 1024, 15 + 16), true, {}, "gzip"});
+    qputenv("TOLVAR_DOWNLOAD_ROOT", web.root());
+
+    platform::RecordingShell shell;
+    auto presenter = std::make_shared<ScriptedPresenter>();
+    PresenterScope scope(presenter);
+    Tdosyaindir dialog(nullptr, 4);
+    dialog.exec();
+
+    QCOMPARE(presenter->texts(), QStringList{QStringLiteral("Hata Oluştu !\r\nHata: The gzip data unpacks to more "
+                                                            "than 256 MiB; the download was refused")});
+    QVERIFY(shell.starts.isEmpty());
+    QCOMPARE(shell.exitCode, std::optional<int>(0));
+    QVERIFY(!QFile::exists(Tdosyaindir::localPath()));
 }
 
 void DosyaindirTest::downloadsReplacesAndStarts_data()

@@ -149,7 +149,7 @@ void TestWire::responses()
     QCOMPARE(r.value.toString(), QStringLiteral("abc"));
     QCOMPARE(r.out, out);
     QVERIFY(QJsonDocument::fromJson(encodeResult(9, QJsonValue())).object()[u"result"].toObject().contains(u"value"));
-    QVERIFY(!QJsonDocument::fromJson(encodeResult(9, 1)).object()[u"result"].toObject().contains(u"out"));
+    QVERIFY(!QJsonDocument::fromJson(encodeResult(9, QJsonValue(1))).object()[u"result"].toObject().contains(u"out"));
 
     try {
         decodeResponse(encodeError(9, ServerError, QStringLiteral("Stok bulunamadı")), 9);
@@ -158,7 +158,7 @@ void TestWire::responses()
         QCOMPARE(e.code(), int(ServerError));
         QCOMPARE(e.message(), QStringLiteral("Stok bulunamadı"));
     }
-    QVERIFY_THROWS_EXCEPTION(RpcError, decodeResponse(encodeResult(8, 1), 9));
+    QVERIFY_THROWS_EXCEPTION(RpcError, decodeResponse(encodeResult(8, QJsonValue(1)), 9));
     QVERIFY_THROWS_EXCEPTION(RpcError, decodeResponse("not json", 9));
 }
 
