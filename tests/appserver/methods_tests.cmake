@@ -11,3 +11,7 @@ target_compile_definitions(test_methods_crash PRIVATE TOLVAR_APPSERVER="$<TARGET
 add_dependencies(test_methods_crash tolvar-appserver)
 # Both empty the PostgreSQL test database when there is one: never beside each other or the store tests.
 set_tests_properties(test_methods test_methods_concurrency PROPERTIES RESOURCE_LOCK tolvar_test_pg)
+
+tolvar_add_test(NAME test_content_methods SOURCES test_content_methods.cpp
+  LIBS tolvar_storetestsupport tolvar_server tolvar_data tolvar_appserver Qt6::Gui TIMEOUT 300)
+set_tests_properties(test_content_methods PROPERTIES RESOURCE_LOCK tolvar_test_pg)
