@@ -14,10 +14,14 @@ namespace {
 const QString customerColumns = QStringLiteral(
     "c.carino, c.carikod, c.adi, COALESCE(t.adi, ''), c.ozelkod, c.kod1, c.kod2, c.kod3, c.kod4, c.kod5,"
     " c.tel1, c.tel2, c.ilce, c.sehir, c.gsm, c.yetkili,"
-    " COALESCE((SELECT MAX(r.ind1) FROM iskonto_kurali r"
-    "   WHERE r.profilno = c.profilno AND r.marka IS NULL AND r.anagrup IS NULL), 0),"
+    " COALESCE(r.ind1, 0),"
     " c.vade, c.vadekontrolgun, c.vadekontrolay, c.vergidairesi, c.vergino, c.adres1, c.adres2,"
     " c.anagrup, c.altgrup, c.fax1, c.fax2, c.email, c.ulke");
+
+// The first rate of each profile's default rule (no brand, no group).
+const QString defaultRates = QStringLiteral(
+    "LEFT JOIN (SELECT profilno, MAX(ind1) AS ind1 FROM iskonto_kurali WHERE marka IS NULL AND anagrup IS NULL"
+    " GROUP BY profilno) r ON r.profilno = c.profilno");
 
 CustomerRow readCustomer(const QSqlQuery &q)
 {
@@ -105,9 +109,9 @@ QList<CustomerRow> listCustomers(Store &store, const CustomerScope &scope, const
     ordered += values;
     ordered.append(maxRows);
     const QSqlDatabase db = store.database();
-    QSqlQuery q = runSql(db, QStringLiteral("SELECT %1 FROM cari c LEFT JOIN temsilci t ON t.temsilcino = c.temsilcino"
+    QSqlQuery q = runSql(db, QStringLiteral("SELECT %1 FROM cari c LEFT JOIN temsilci t ON t.temsilcino = c.temsilcino %4"
                                             " WHERE %2 AND %3 ORDER BY c.adi, c.carino LIMIT ?")
-                                 .arg(customerColumns, inScope, where), ordered);
+                                 .arg(customerColumns, inScope, where, defaultRates), ordered);
     QList<CustomerRow> rows;
     while (q.next())
         rows.append(readCustomer(q));
