@@ -16,7 +16,6 @@ void seedFixtureContent(const QSqlDatabase &db)
     insertScreen(db, ScreenKind::Advertisement, 3, QStringLiteral("Devran yağ filtresi"), QStringLiteral("DVR-2002"), 23);
     insertBanners(db);
     insertScrollingText(db, QString::fromUtf16(fixture::scrollingText));
-    insertCartLine(db, fixture::customerWithCart, 5, 2);
 }
 
 } // namespace appserver

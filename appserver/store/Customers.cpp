@@ -58,12 +58,6 @@ CustomerRow readCustomer(const QSqlQuery &q)
     return c;
 }
 
-QString likeEscaped(QString text)
-{
-    text.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return text;
-}
-
 // Balances, cart values and order counts of the rows found, three queries for all of them.
 void addFigures(const QSqlDatabase &db, QList<CustomerRow> &rows)
 {

@@ -44,8 +44,8 @@ int bareSql(Store &store, const QString &text)
     QStringList conditions{QStringLiteral("1 = 1")};
     QVariantList values;
     for (const QString &word : searchWords(text)) {
-        conditions << (sqlite ? QStringLiteral("instr(c.arama, ?) > 0") : QStringLiteral("c.arama LIKE ?"));
-        values << (sqlite ? word : QString(u'%' + word + u'%'));
+        conditions << (sqlite ? QStringLiteral("instr(c.arama, ?) > 0") : QStringLiteral("c.arama LIKE ? ESCAPE '\\'"));
+        values << (sqlite ? word : QString(u'%' + likeEscaped(word) + u'%'));
     }
     values << 1000;
     QSqlQuery q = runSql(store.database(), QStringLiteral(

@@ -29,6 +29,9 @@ using namespace appserver::fixture;
 
 namespace {
 
+// Every case starts with two of item 5 (list 145.75) in this customer's cart, and no other cart filled.
+constexpr int customerWithCart = dealer4.carino;
+
 template <class Call>
 auto onProxy(Call &&call)
 {
@@ -163,6 +166,11 @@ private slots:
         qputenv("TOLVAR_SERVER_HOST", "127.0.0.1");
         qputenv("TOLVAR_SERVER_PORT", QByteArray::number(m_server->port()));
         m_store = std::make_unique<Store>(options.database);
+        const TSonucBilgisi rep = sessionOf(representative2, customerWithCart);
+        QCOMPARE(onProxy([&](TServerMethods1Client &p) {
+            return p.SepetEkle2(freshCopy(rep), customerWithCart, 5, u"8690000000055"_s, u"Hava Filtresi"_s, 2, 20, 145.75,
+                                0, rep.Sirano(), 0, 0, 0, 0);
+        }), 1);
     }
 
     void cleanup()

@@ -34,13 +34,9 @@ ALTER TABLE cari ADD COLUMN vadekontrolgun INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE cari ADD COLUMN vadekontrolay INTEGER NOT NULL DEFAULT 0;
 ALTER TABLE cari ADD COLUMN arama TEXT NOT NULL DEFAULT '';
 
+-- A new row is touched once, so the trigger below folds it.
 CREATE TRIGGER cari_arama_ekle AFTER INSERT ON cari BEGIN
-  UPDATE cari SET arama = upper(replace(replace(replace(replace(replace(replace(replace(replace(replace(replace(
-      replace(replace(replace(replace(replace(replace(replace(replace(replace(
-      new.carikod || ' ' || new.adi || ' ' || new.ilce || ' ' || new.sehir || ' ' || new.yetkili,
-      'ç', 'C'), 'Ç', 'C'), 'ğ', 'G'), 'Ğ', 'G'), 'ı', 'I'), 'İ', 'I'), 'î', 'I'), 'Î', 'I'), 'ö', 'O'), 'Ö', 'O'),
-      'ş', 'S'), 'Ş', 'S'), 'ü', 'U'), 'Ü', 'U'), 'û', 'U'), 'Û', 'U'), 'â', 'A'), 'Â', 'A'), 'i', 'I'))
-  WHERE carino = new.carino;
+  UPDATE cari SET adi = adi WHERE carino = new.carino;
 END;
 
 CREATE TRIGGER cari_arama_degis AFTER UPDATE OF carikod, adi, ilce, sehir, yetkili ON cari BEGIN
