@@ -434,7 +434,8 @@ private slots:
         if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
             QSKIP("pdftotext is not installed");
         const QString text = pdfText(pdf);
-        for (const QString &expected : texts + QStringList{from.toString(u"dd.MM.yyyy"_s)})
+        const QStringList dates{from.toString(u"dd.MM.yyyy"_s), to.toString(u"dd.MM.yyyy"_s)};
+        for (const QString &expected : texts + dates)
             QVERIFY2(text.contains(expected), qPrintable(expected + u" missing from:\n"_s + text));
     }
 
