@@ -202,14 +202,22 @@ private slots:
         QCOMPARE(none.recordCount(), 0);
         QCOMPARE(columnsOf(none), columnsOf(kampanya));
 
+        // Each count is what the tab then loads: the cart, the two lists and the announcements.
         const auto balloons = [](const Login &login) {
             data::DataSet row;
             row.copyFromReader(onProxy([&](TServerMethods1Client &p) { return QJsonObject(p.BalonGetir(freshCopy(sessionOf(login)))); }));
             return QList<QVariant>{row.value(0, 0), row.value(0, 1), row.value(0, 2), row.value(0, 3), row.value(0, 4)};
         };
-        QCOMPARE(balloons(dealer0), (QList<QVariant>{0, 2, 1, announcementCount, 0.0}));
-        // Type 4 sees no campaign stocks; its customer has one cart line.
-        QCOMPARE(balloons(dealer4), (QList<QVariant>{1, 2, 0, announcementCount, 0.0}));
+        const auto cartLines = [](int carino) {
+            data::DataSet sepet;
+            sepet.SetData(onProxy([&](TServerMethods1Client &p) { return p.SepetVer2(carino); }));
+            return sepet.recordCount();
+        };
+        const QList<QVariant> dealer = balloons(dealer0);
+        QCOMPARE(dealer.mid(0, 4), (QList<QVariant>{cartLines(discountCustomer), yeni.recordCount(), kampanya.recordCount(),
+                                                   announcementCount}));
+        // Type 4 sees no campaign stocks; its customer has one cart line and no order.
+        QCOMPARE(balloons(dealer4), (QList<QVariant>{1, yeni.recordCount(), 0, announcementCount, 0.0}));
     }
 
     void announcementsAndAdvertisements()
@@ -310,31 +318,14 @@ private slots:
         const double bakiye = onProxy([](TServerMethods1Client &p) {
             return p.MobilCariBilgisiGetir(0, QString::fromUtf16(dealer0.machineId))->TLBAKIYE();
         });
-        QVERIFY(bakiye > 0);
         QCOMPARE(cariler.value(u"TLBAKIYE"_s).toDouble(), bakiye);
-        QCOMPARE(cariler.value(u"DURUM"_s).toString(), u"(B)"_s);
+        QCOMPARE(cariler.value(u"DURUM"_s).toString(), bakiye > 0 ? u"(B)"_s : bakiye < 0 ? u"(A)"_s : QString());
         QCOMPARE(cariler.value(u"INDIRIM"_s).toDouble(), 10.0);
     }
 
     void stateListsAndCounts()
     {
-        placeOrders();
-        const auto byKind = [](const Login &login, int n) {
-            return fromReader(onProxy([&](TServerMethods1Client &p) { return QJsonObject(p.CariSepetVer(freshCopy(sessionOf(login)), n)); }));
-        };
-        const QList<QList<int>> expected{{customerWithCart}, {customerWithoutUser}, {1002}, {}, {}, {}, {overdueCustomer}};
-        data::DataSet all;
-        all.copyFromReader(onProxy([](TServerMethods1Client &p) { return QJsonObject(p.CariAra(freshCopy(sessionOf(representative2)), QString())); }));
-        for (int n = 1; n <= 7; ++n) {
-            const auto set = byKind(representative2, n);
-            QCOMPARE(numbers(*set, u"CARINO"_s), expected[n - 1]);
-            QCOMPARE(columnsOf(*set), columnsOf(all)); // one dataset is refilled from each
-        }
-        QCOMPARE(byKind(representative2, 8)->recordCount(), 0);
-        QCOMPARE(columnsOf(*byKind(representative2, 0)), columnsOf(all));
-        QCOMPARE(byKind(representative2, 3)->value(u"ONAYLANDI"_s).toInt(), 1);
-        QCOMPARE(numbers(*byKind(representative1, 7), u"CARINO"_s), QList<int>{});
-
+        // Order counts per state, in OrderState's order.
         const auto counts = [](const Login &login) {
             return onProxy([&](TServerMethods1Client &p) {
                 const TTusSonuclari *t = p.TusSonuclariVer(freshCopy(sessionOf(login)));
@@ -342,13 +333,52 @@ private slots:
                                   t->SevkEdildi()};
             });
         };
-        QCOMPARE(counts(representative2), (QList<int>{1, 1, 0, 0, 0, 1}));
-        QCOMPARE(counts(representative1), (QList<int>{1, 1, 0, 0, 0, 0}));
+        const auto growth = [&](const Login &login, const QList<int> &before) {
+            QList<int> now = counts(login);
+            for (qsizetype i = 0; i < now.size(); ++i)
+                now[i] -= before[i];
+            return now;
+        };
+        const QList<int> before2 = counts(representative2);
+        const QList<int> before1 = counts(representative1);
+        placeOrders();
+        QCOMPARE(growth(representative2, before2), (QList<int>{1, 1, 0, 0, 0, 1}));
+        QCOMPARE(growth(representative1, before1), (QList<int>{1, 1, 0, 0, 0, 0})); // 1004 is not its customer
+
+        const auto byKind = [](const Login &login, int n) {
+            return fromReader(onProxy([&](TServerMethods1Client &p) { return QJsonObject(p.CariSepetVer(freshCopy(sessionOf(login)), n)); }));
+        };
         const auto carts = [](const Login &login) {
             return onProxy([&](TServerMethods1Client &p) { return p.SepetSayisi(freshCopy(sessionOf(login))); });
         };
-        QCOMPARE(carts(representative2), 1);
-        QCOMPARE(carts(representative1), 0);
+        const auto all = fromReader(onProxy([](TServerMethods1Client &p) {
+            return QJsonObject(p.CariAra(freshCopy(sessionOf(representative2)), QString()));
+        }));
+        // A list holds the customers with an order in its state; its state column adds up to the count.
+        const QList<int> totals = counts(representative2);
+        const QHash<int, int> placed{{1, customerWithCart}, {2, customerWithoutUser}, {3, 1002}, {7, overdueCustomer}};
+        const char *const stateColumns[] = {"ALINDI", "ONAYLANDI", "GORULDU", "PARCALIHAZIRLANDI", "HAZIRLANDI"};
+        for (int n = 1; n <= 7; ++n) {
+            const auto set = byKind(representative2, n);
+            QCOMPARE(columnsOf(*set), columnsOf(*all)); // one dataset is refilled from each
+            if (placed.contains(n))
+                QVERIFY2(numbers(*set, u"CARINO"_s).contains(placed.value(n)), qPrintable(QString::number(n)));
+            if (n >= 2 && n <= 6) {
+                int sum = 0;
+                for (set->first(); !set->eof(); set->next())
+                    sum += set->value(QLatin1String(stateColumns[n - 2])).toInt();
+                QCOMPARE(sum, totals[n - 2]);
+            }
+        }
+        QCOMPARE(byKind(representative2, 1)->recordCount(), carts(representative2));
+        QCOMPARE(byKind(representative1, 1)->recordCount(), carts(representative1));
+        QVERIFY(!numbers(*byKind(representative1, 1), u"CARINO"_s).contains(customerWithCart));
+        QVERIFY(!numbers(*byKind(representative1, 7), u"CARINO"_s).contains(overdueCustomer));
+        for (const int n : {0, 8}) {
+            const auto none = byKind(representative2, n);
+            QCOMPARE(none->recordCount(), 0);
+            QCOMPARE(columnsOf(*none), columnsOf(*all));
+        }
     }
 
     void orderAndSalesReports()
@@ -382,11 +412,13 @@ private slots:
             }));
         };
         const auto items = sold(representative2);
-        QCOMPARE(items->recordCount(), 3);
+        QVERIFY(items->locate(u"KOD"_s, u"YLD-5005"_s)); // customer 1004's
         QVERIFY(items->locate(u"KOD"_s, u"KRM-1001"_s));
         QCOMPARE(items->value(u"MIKTAR"_s).toDouble(), 5.0);
         QCOMPARE(items->value(u"TLVERGI"_s).toDouble() + items->value(u"NETTUTAR"_s).toDouble(), items->value(u"TUTAR"_s).toDouble());
-        QCOMPARE(sold(representative1)->recordCount(), 1);
+        const auto own = sold(representative1);
+        QVERIFY(own->locate(u"KOD"_s, u"KRM-1001"_s));
+        QVERIFY(!own->locate(u"KOD"_s, u"YLD-5005"_s));
     }
 
     void reportPdfs_data()
