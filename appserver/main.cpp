@@ -1,4 +1,5 @@
 #include "appserver/AppServer.h"
+#include "appserver/store/Outbox.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -47,6 +48,7 @@ struct Command {
     AppServerOptions options;
     QString workstation; // --add-workstation: register it and end
     QString user;
+    bool outbox = false; // --outbox: list the outbox and end
 };
 
 Command parseCommand(const QGuiApplication &app)
@@ -71,6 +73,7 @@ Command parseCommand(const QGuiApplication &app)
          QStringLiteral("id")},
         {QStringLiteral("user"), QStringLiteral("The user --add-workstation registers the machine for."),
          QStringLiteral("name")},
+        {QStringLiteral("outbox"), QStringLiteral("List the mails and requests kept for the staff, then end.")},
     });
     parser.process(app);
 
@@ -87,6 +90,9 @@ Command parseCommand(const QGuiApplication &app)
         fail(QStringLiteral("this build has no database support; --db and --demo are not available"));
     command.workstation = parser.value(QStringLiteral("add-workstation"));
     command.user = parser.value(QStringLiteral("user"));
+    command.outbox = parser.isSet(QStringLiteral("outbox"));
+    if (command.outbox && !appserver::AppServer::hasBackend())
+        fail(QStringLiteral("this build has no database support; --outbox is not available"));
     if (parser.isSet(QStringLiteral("add-workstation"))) {
         if (command.user.trimmed().isEmpty())
             fail(QStringLiteral("--add-workstation needs --user NAME"));
@@ -109,6 +115,22 @@ int addWorkstation(const Command &command)
     return 0;
 }
 
+int listOutbox(const Command &command)
+{
+    try {
+        const QString location = command.options.database.isEmpty() ? QStringLiteral("data/tolvar.db")
+                                                                    : command.options.database;
+        appserver::Store store(location);
+        const QList<appserver::OutboxEntry> entries = appserver::outboxEntries(store.database());
+        std::printf("%s", appserver::outboxListing(entries).toUtf8().constData());
+        std::printf("tolvar-appserver: %d entries in the outbox\n", int(entries.size()));
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tolvar-appserver: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -122,6 +144,8 @@ int main(int argc, char *argv[])
     const Command command = parseCommand(app);
     if (!command.user.isEmpty() || !command.workstation.isEmpty())
         return addWorkstation(command);
+    if (command.outbox)
+        return listOutbox(command);
     appserver::AppServer server(command.options);
     try {
         server.start();

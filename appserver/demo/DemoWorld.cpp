@@ -1,5 +1,6 @@
 #include "DemoWorld.h"
 
+#include "DemoContent.h"
 #include "DemoNames.h"
 #include "DemoUsers.h"
 #include "PartPicture.h"
@@ -271,6 +272,7 @@ bool seedDemo(Store &store, const DemoOptions &options)
     insertStockItems(db, makeItems(random, options.stockCount));
     seedPictures(db, random, options.stockCount, options.pictureCount);
     seedMovements(db, random, std::max(options.customerCount, 6), options.stockCount, options.today);
+    seedDemoContent(db, random, std::max(options.customerCount, 6), options.stockCount);
     transaction.commit();
     return true;
 }

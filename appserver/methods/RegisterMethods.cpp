@@ -8,6 +8,10 @@ void registerMethods(MethodTable &table, std::shared_ptr<Store> store, MethodOpt
     addCatalogueMethods(table, store, options);
     addCartMethods(table, store);
     addOrderMethods(table, store);
+    addContentMethods(table, store, options);
+    addCustomerMethods(table, store, options);
+    addMessagingMethods(table, store);
+    addReportMethods(table, store);
 }
 
 } // namespace appserver

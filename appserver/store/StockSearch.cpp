@@ -32,12 +32,6 @@ QString scoreSql(DatabaseKind backend, const QString &word, const QString &compa
         " WHEN starts_with(s.adi_k, CAST(? AS TEXT)) OR s.marka_k = CAST(? AS TEXT) THEN 3 ELSE 4 END");
 }
 
-QString likeEscaped(QString text)
-{
-    text.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
-    return text;
-}
-
 QString ftsPhrase(QString word)
 {
     return u'"' + word.replace(u'"', QStringLiteral("\"\"")) + u'"';

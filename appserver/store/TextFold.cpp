@@ -37,4 +37,10 @@ QStringList searchWords(QStringView text)
     return foldText(text).simplified().split(QChar(u' '), Qt::SkipEmptyParts);
 }
 
+QString likeEscaped(QString text)
+{
+    text.replace(u'\\', QStringLiteral("\\\\")).replace(u'%', QStringLiteral("\\%")).replace(u'_', QStringLiteral("\\_"));
+    return text;
+}
+
 } // namespace appserver

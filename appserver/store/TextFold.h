@@ -15,4 +15,7 @@ QString compactCode(QStringView folded);
 // Folded search words of a query, split at white space.
 QStringList searchWords(QStringView text);
 
+// `text` with LIKE's wildcards and its escape character '\' escaped, for "LIKE ? ESCAPE '\'".
+QString likeEscaped(QString text);
+
 } // namespace appserver

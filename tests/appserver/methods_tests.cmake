@@ -3,6 +3,8 @@ target_link_libraries(tolvar_methodtestsupport PUBLIC tolvar_settings tolvar_tes
 
 tolvar_add_test(NAME test_methods SOURCES test_methods.cpp LIBS tolvar_methodtestsupport tolvar_storetestsupport tolvar_demo Qt6::Gui TIMEOUT 300)
 tolvar_add_test(NAME test_web SOURCES test_web.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network)
+target_compile_definitions(test_web PRIVATE TOLVAR_APPSERVER="$<TARGET_FILE:tolvar-appserver>")
+add_dependencies(test_web tolvar-appserver)
 tolvar_add_test(NAME test_methods_concurrency SOURCES test_methods_concurrency.cpp
   LIBS tolvar_methodtestsupport tolvar_storetestsupport TIMEOUT 300)
 tolvar_add_test(NAME test_methods_crash SOURCES test_methods_crash.cpp
@@ -11,3 +13,7 @@ target_compile_definitions(test_methods_crash PRIVATE TOLVAR_APPSERVER="$<TARGET
 add_dependencies(test_methods_crash tolvar-appserver)
 # Both empty the PostgreSQL test database when there is one: never beside each other or the store tests.
 set_tests_properties(test_methods test_methods_concurrency PROPERTIES RESOURCE_LOCK tolvar_test_pg)
+
+tolvar_add_test(NAME test_content_methods SOURCES test_content_methods.cpp
+  LIBS tolvar_storetestsupport tolvar_server tolvar_data tolvar_appserver Qt6::Gui TIMEOUT 300)
+set_tests_properties(test_content_methods PROPERTIES RESOURCE_LOCK tolvar_test_pg)

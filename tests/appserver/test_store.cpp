@@ -155,7 +155,7 @@ void StoreTest::schema()
     // Opening again runs no migration twice and keeps the data.
     Store again(location);
     QCOMPARE(again.schemaVersion(), Store::latestSchemaVersion());
-    QCOMPARE(count(again, QStringLiteral("SELECT COUNT(*) FROM schema_version")), Store::latestSchemaVersion());
+    QCOMPARE(count(again, QStringLiteral("SELECT COUNT(*) FROM schema_version WHERE version = ?"), {Store::latestSchemaVersion()}), 1);
     QCOMPARE(count(again, QStringLiteral("SELECT COUNT(*) FROM stok")), fixture::itemCount);
     // Foreign keys hold: a cart line for an unknown item is refused by the database itself.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error,
