@@ -1,9 +1,9 @@
 // From Enter in araedit to the rows painted in the stock grid, beside the bare search call, on
 // the 100,000-item demo world. Prints p50 and p95 in milliseconds for results of about 50, 500
 // and 1,000 rows (the search terms are picked from the demo world by their row counts).
-#include "app/Sepet.h"
-#include "app/StokListesi.h"
 #include "appserver/AppServer.h"
+#include "cart/Sepet.h"
+#include "catalogue/StokListesi.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
 #include "server/ScriptedPresenter.h"

@@ -1,8 +1,8 @@
 // Start-up of the client up to a painted main window, the login replaced by a session that is
 // already filled in. Runs offscreen unless a platform is named.
-#include "app/TForm1.h"
-#include "app/VisualStyle.h"
+#include "mainwindow/TForm1.h"
 #include "server/MessagePresenter.h"
+#include "widgets/VisualStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

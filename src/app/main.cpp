@@ -1,8 +1,8 @@
-#include "app/TForm1.h"
-#include "app/VisualStyle.h"
+#include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
 #include "server/MessagePresenter.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/VisualStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>

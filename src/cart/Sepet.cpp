@@ -1,0 +1,512 @@
+#include "cart/Sepet.h"
+
+#include "cart/SepetToplam.h"
+#include "cart/StokResmi.h"
+#include "cart/TONAYSIP.h"
+#include "cart/Tstokayarinti.h"
+#include "data/KayitVarmi.h"
+#include "data/Money.h"
+#include "data/SayiBicimle.h"
+#include "mainwindow/TabLoader.h"
+#include "model/TSonucBilgisi.h"
+#include "server/ArkaPlanda.h"
+#include "server/CallFrame.h"
+#include "server/GuiThread.h"
+#include "server/MessagePresenter.h"
+#include "widgets/Artwork.h"
+#include "widgets/AsyncResim.h"
+#include "widgets/DataGrid.h"
+#include "widgets/DurumKolonu.h"
+
+#include <QEvent>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace {
+
+GridColumn kolon(const char *field, const QString &caption, int weight, bool visible, bool offered = true)
+{
+    GridColumn c;
+    c.field = QLatin1String(field);
+    c.caption = caption;
+    c.weight = weight;
+    c.visible = visible;
+    c.offered = offered;
+    return c;
+}
+
+QList<GridColumn> sepetKolonlari()
+{
+    GridColumn sec = kolon("SEC", QStringLiteral("Seç"), 1, true, false);
+    sec.kind = ColumnKind::CheckBox;
+    sec.alignment = Qt::AlignCenter;
+    GridColumn indirim = kolon("INDIRIMYAZI", QStringLiteral("İndirim Oran"), 2, true);
+    indirim.alignment = Qt::AlignCenter;
+    GridColumn durum = durumKolonu(QStringLiteral("DURUM"), QStringLiteral("Durum"), false);
+    QList<GridColumn> columns = {
+        sec,
+        kolon("VERILISTARIHI", QStringLiteral("Sipariş Tarihi"), 1, true),
+        kolon("SIRANO", QString(), 0, false, false),
+        kolon("SIPARISNO", QStringLiteral("Sipariş No"), 0, false),
+        kolon("CARINO", QString(), 0, false, false),
+        kolon("TARIH", QStringLiteral("Tarih"), 1, false),
+        kolon("AKTAR", QString(), 0, false, false),
+        kolon("STOKNO", QString(), 0, false, false),
+        kolon("BARKOD", QStringLiteral("Barkod"), 2, true),
+        kolon("FINISHKOD", QStringLiteral("FinishKod"), 2, true),
+        kolon("OEMNO", QStringLiteral("OEMNo"), 2, true),
+        kolon("STOKADI", QStringLiteral("Stok Açıklama"), 3, true),
+        kolon("MIKTAR", QStringLiteral("Miktar"), 1, true),
+        kolon("BIRIMFIYAT", QStringLiteral("Birim Fiyat"), 1, true),
+        kolon("TUTAR", QStringLiteral("Tutar"), 1, true),
+        indirim,
+        kolon("INDIRIMORANI1", QStringLiteral("İndirim Oranı %"), 1, false, false),
+        kolon("INDIRIMORANI2", QString(), 1, false, false),
+        kolon("INDIRIMORANI3", QString(), 1, false, false),
+        kolon("INDIRIMTUTAR", QStringLiteral("İndirim Tutar"), 1, false, false),
+        kolon("NETBIRIMFIYAT", QStringLiteral("Net Fiyat"), 1, true),
+        kolon("KDV", QStringLiteral("KDV"), 1, true),
+        kolon("VERGITUTARI", QStringLiteral("Vergi Tutarı"), 1, true),
+        kolon("NETTUTAR", QStringLiteral("Net Tutar"), 1, true),
+        kolon("KUR", QStringLiteral("Kur"), 1, false),
+    };
+    for (const char *field : {"KURTL", "VERENIDNO", "TESLIMID", "KARGOID", "IDNO", "VERENSIRANO"})
+        columns.append(kolon(field, QString(), 1, false, false));
+    columns += {kolon("SAAT", QStringLiteral("Saat"), 1, false), kolon("ACIKLAMA", QStringLiteral("Açıklama"), 1, false),
+                kolon("VEREN", QStringLiteral("Veren"), 1, true), kolon("CARIKOD", QStringLiteral("Cari Kod"), 1, false, false),
+                kolon("CARIADI", QStringLiteral("Cari Adı"), 1, false, false)};
+    for (const char *field : {"OEM1", "OEM2", "OEM3", "OEM4"})
+        columns.append(kolon(field, QLatin1String(field), 1, false));
+    columns += {kolon("STOK_STOKNO", QString(), 1, false, false), kolon("URETICIKODU", QString(), 1, false, false)};
+    for (const char *field : {"DIGERADI", "DPKOD", "PKOD"})
+        columns.append(kolon(field, QLatin1String(field), 1, false));
+    columns += {kolon("MARKA", QStringLiteral("Marka"), 1, false), kolon("MODEL", QStringLiteral("Model"), 1, false),
+                kolon("ANAGRUP", QStringLiteral("Ana Grup"), 1, false),
+                kolon("OZELKOD", QStringLiteral("Özel Kod"), 1, false), durum,
+                kolon("KALAN", QStringLiteral("Kalan"), 1, false, false),
+                kolon("INDIRIMORANI4", QString(), 0, false)};
+    return columns;
+}
+
+void bilgi(const QString &text)
+{
+    MesajGoster(text, MessageKind::Information, MessageButton::OK, MessageButton::OK);
+}
+
+bool sor(const QString &text)
+{
+    return MesajGoster(text, MessageKind::Question, MessageButton::Yes | MessageButton::No, MessageButton::No)
+        == mrYes;
+}
+
+void hata(const std::exception &error)
+{
+    MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+}
+
+QString kayitDialogu(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xls*)"));
+}
+
+} // namespace
+
+Sepet::Sepet(SepetBaglami baglam, QWidget *parent)
+    : QWidget(parent)
+    , m_baglam(std::move(baglam))
+{
+    if (!m_baglam.dosyaSor)
+        m_baglam.dosyaSor = kayitDialogu;
+    if (!m_baglam.ekranGenisligi)
+        m_baglam.ekranGenisligi = [] { return QGuiApplication::primaryScreen()->geometry().width(); };
+    kur();
+}
+
+Sepet::~Sepet() = default;
+
+void Sepet::kur()
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cxGrid2 = new DataGrid(this);
+    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
+    cxGrid2->setColumns(sepetKolonlari());
+    for (const rol::KolonKurali &kural : m_baglam.kolonKurallari) {
+        if (cxGrid2->columnOf(kural.field) >= 0) {
+            cxGrid2->setColumnVisible(kural.field, kural.visible);
+            cxGrid2->setColumnOffered(kural.field, kural.offered);
+        }
+    }
+    GridStyles styles;
+    std::swap(styles.evenRow, styles.oddRow); // the cart starts its rows white
+    cxGrid2->setStyles(styles);
+    cxGrid2->setRowHeight(60);
+    cxGrid2->setHeaderHeight(40);
+    cxGrid2->setSummaries({{QStringLiteral("VERILISTARIHI"), SummaryKind::Count, {}},
+                           {QStringLiteral("MIKTAR"), SummaryKind::Sum, {}},
+                           {QStringLiteral("NETTUTAR"), SummaryKind::Sum, {}}});
+    cxGrid2->setDataSet(&sepet);
+    cxGrid2->installEventFilter(this);
+    layout->addWidget(cxGrid2, 1);
+
+    auto *PopupMenu1 = new QMenu(this);
+    PopupMenu1->addAction(QStringLiteral("Satır Değiştir"), this, &Sepet::Deitir1Click);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("Satır Sil"), this, &Sepet::SatrSil1Click);
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(QStringLiteral("Hepsini Sil"), this, &Sepet::HepsiniSil1Click);
+    cxGrid2->setRowMenu(PopupMenu1);
+    connect(cxGrid2, &DataGrid::rowDoubleClicked, this, &Sepet::Deitir1Click);
+
+    auto *secimBari = new QWidget(this);
+    secimBari->setFixedHeight(41);
+    auto *secimSatiri = new QHBoxLayout(secimBari);
+    secimSatiri->setContentsMargins(0, 0, 0, 0);
+    auto *Button4 = new QPushButton(QStringLiteral("Hepsini Seç"), secimBari);
+    auto *Button5 = new QPushButton(QStringLiteral("Seçimleri Kaldır"), secimBari);
+    Button4->setObjectName(QStringLiteral("Button4"));
+    Button5->setObjectName(QStringLiteral("Button5"));
+    Button4->setFixedWidth(150);
+    Button5->setFixedWidth(150);
+    lbluyarbakiye = new QLabel(secimBari);
+    lbluyarbakiye->setObjectName(QStringLiteral("lbluyarbakiye"));
+    lbluyarbakiye->setStyleSheet(QStringLiteral("color: red; font: bold 16px Tahoma;"));
+    secimSatiri->addWidget(Button4);
+    secimSatiri->addWidget(Button5);
+    secimSatiri->addWidget(lbluyarbakiye, 1);
+    layout->addWidget(secimBari);
+
+    auto *altPanel = new QWidget(this);
+    altPanel->setFixedHeight(131);
+    auto *altSatir = new QHBoxLayout(altPanel);
+    auto *Mesaj = new QGroupBox(QStringLiteral("Mesaj"), altPanel);
+    auto *toplamlar = new QGridLayout(Mesaj);
+    const QList<std::pair<QString, QLabel **>> satirlar = {{QStringLiteral("Toplam:"), &aratoplaml},
+                                                           {QStringLiteral("İndirim Toplam:"), &indiriml},
+                                                           {QStringLiteral("Ara Toplam:"), &nettutarl},
+                                                           {QStringLiteral("Vergi:"), &vergil},
+                                                           {QStringLiteral("Genel Toplam:"), &geneltoplaml}};
+    const QStringList adlar = {QStringLiteral("aratoplaml"), QStringLiteral("indiriml"), QStringLiteral("nettutarl"),
+                               QStringLiteral("vergil"), QStringLiteral("geneltoplaml")};
+    for (int i = 0; i < satirlar.size(); ++i) {
+        *satirlar[i].second = new QLabel(Mesaj);
+        (*satirlar[i].second)->setObjectName(adlar[i]);
+        (*satirlar[i].second)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        toplamlar->addWidget(new QLabel(satirlar[i].first, Mesaj), i, 0);
+        toplamlar->addWidget(*satirlar[i].second, i, 1);
+    }
+    QFont kalin = geneltoplaml->font();
+    kalin.setBold(true);
+    geneltoplaml->setFont(kalin);
+    Mesaj->hide(); // the grand total reaches the user in the order confirmation
+    altSatir->addWidget(Mesaj);
+    altSatir->addStretch();
+    auto *tuslar = new QVBoxLayout;
+    auto *Button1 = new QPushButton(QStringLiteral("Gönder"), altPanel);
+    auto *Button2 = new QPushButton(QStringLiteral("Excel Kaydet"), altPanel);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *b : {Button1, Button2}) {
+        b->setFixedWidth(100);
+        tuslar->addWidget(b);
+    }
+    altSatir->addLayout(tuslar);
+    layout->addWidget(altPanel);
+
+    connect(Button4, &QPushButton::clicked, this, [this] { Secim(1); });
+    connect(Button5, &QPushButton::clicked, this, [this] { Secim(0); });
+    connect(Button1, &QPushButton::clicked, this, &Sepet::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Sepet::Button2Click);
+    SepetToplamHesapla();
+}
+
+QString Sepet::geneltoplam() const
+{
+    return geneltoplaml->text();
+}
+
+void Sepet::ssepetShow()
+{
+    lbluyarbakiye->clear();
+    CariBakiyeUyariBak();
+    TabLoad load;
+    load.grid = cxGrid2;
+    load.animation = m_baglam.animasyon;
+    load.fetch = [this] {
+        SepetGetir(); // reports its own failures
+        return false;
+    };
+    load.done = [this](bool) {
+        m_baglam.baslikYaz(QString::number(sepet.recordCount()) + u"=Sepet");
+        SepetToplamHesapla();
+        emit yuklendi();
+    };
+    loadTab(load, this);
+}
+
+void Sepet::CariBakiyeUyariBak()
+{
+    // Beside the load, on a plain thread of its own; the label is only touched on the GUI thread.
+    std::shared_ptr<Connection> kopya(m_baglam.bagc->CloneConnection());
+    const int carino = m_baglam.sbilgi->CARINO();
+    QPointer<QLabel> etiket(lbluyarbakiye);
+    QThread *thread = QThread::create([kopya, carino, etiket] {
+        FrameA frame(*kopya, 0);
+        if (!frame.opened())
+            return;
+        QString uyari;
+        try {
+            uyari = frame.proxy().CariVadeGunGecmismiBul(carino);
+        } catch (const std::exception &) {
+            uyari.clear();
+        }
+        runOnGuiThread([&] {
+            if (etiket)
+                etiket->setText(uyari);
+        });
+    });
+    connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
+bool Sepet::SepetGetir()
+{
+    FrameA frame(*m_baglam.bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        sepet.SetData(frame.proxy().SepetVer2(m_baglam.sbilgi->CARINO()));
+        data::SayiBicimle(sepet);
+        return true;
+    } catch (const std::exception &error) {
+        hata(error);
+        return false;
+    }
+}
+
+// A reload after a change made from this tab: the totals follow the lines at once, so the order
+// confirmation never shows the amount of a cart that no longer exists.
+void Sepet::SepetYenile()
+{
+    SepetGetir();
+    SepetToplamHesapla();
+}
+
+void Sepet::SepetToplamHesapla()
+{
+    const SepetToplamlari t = sepetToplamlari(sepet);
+    const QString bicim = QStringLiteral("#,###,##0.00");
+    aratoplaml->setText(data::formatNumber(t.toplam, bicim));
+    indiriml->setText(data::formatNumber(t.indirim, bicim));
+    vergil->setText(data::formatNumber(t.vergi, bicim));
+    nettutarl->setText(data::formatNumber(t.net, bicim));
+    geneltoplaml->setText(data::formatNumber(t.genel, bicim));
+}
+
+void Sepet::Secim(int secim)
+{
+    for (int row = 0; row < sepet.recordCount(); ++row) {
+        sepet.setRecNo(row);
+        sepet.edit();
+        sepet.setValue(QStringLiteral("SEC"), secim);
+        sepet.post();
+        SecimGuncelle(sepet.value(QStringLiteral("SIRANO")).toInt(), secim);
+    }
+    SepetToplamHesapla();
+    if (m_baglam.araedit && m_baglam.araedit->isEnabled()) {
+        m_baglam.araedit->selectAll();
+        m_baglam.araedit->setFocus();
+    }
+}
+
+void Sepet::SecimGuncelle(int sirano, int secim)
+{
+    FrameA frame(*m_baglam.bagc, 1);
+    if (!frame.opened())
+        return;
+    try {
+        frame.proxy().SepetSecimGuncelle(sirano, secim);
+    } catch (const std::exception &error) {
+        hata(error);
+    }
+}
+
+bool Sepet::odakliSatir(int &sirano)
+{
+    const int row = cxGrid2->focusedRow();
+    if (row < 0)
+        return false;
+    sirano = cxGrid2->focusedValue(QStringLiteral("SIRANO")).toInt();
+    return sepet.locate(QStringLiteral("SIRANO"), sirano);
+}
+
+void Sepet::Deitir1Click()
+{
+    int sirano = 0;
+    if (!odakliSatir(sirano))
+        return;
+    if (cxGrid2->focusedField().compare(u"SEC", Qt::CaseInsensitive) != 0) {
+        SepetSatirDegistir(sirano);
+        return;
+    }
+    const int yeni = sepet.value(QStringLiteral("SEC")).toInt() == 0 ? 1 : 0;
+    sepet.edit();
+    sepet.setValue(QStringLiteral("SEC"), yeni);
+    sepet.post();
+    SecimGuncelle(sirano, yeni);
+    SepetToplamHesapla();
+}
+
+void Sepet::SepetSatirDegistir(int sirano)
+{
+    if (!sepet.locate(QStringLiteral("SIRANO"), sirano))
+        return;
+    orders::Tstokayarinti dialog(window());
+    dialog.Image1->setResim(artwork::logo());
+    StokResmiYukle(*m_baglam.bagc, sepet.value(QStringLiteral("STOKNO")).toInt(), dialog.Image1);
+    dialog.doldur(orders::Tstokayarinti::Kip::SepetSatiri, sepet, m_baglam.sbilgi->MusteriTipi());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SatirGuncelle(sirano, dialog.miktar(), dialog.birimFiyat());
+    SepetYenile();
+}
+
+void Sepet::SatirGuncelle(int sirano, double miktar, double fiyat)
+{
+    if (!sepet.locate(QStringLiteral("SIRANO"), sirano))
+        return;
+    const TSonucBilgisi &s = *m_baglam.sbilgi;
+    auto alan = [&](const char *name) { return sepet.value(QLatin1String(name)); };
+    int sonuc = 0;
+    {
+        FrameB frame(*m_baglam.bagc, 1);
+        if (!frame.opened())
+            return;
+        try {
+            sonuc = frame.proxy().SepetGuncelle2(
+                freshCopy(s), s.CARINO(), 0, alan("BARKOD").toString(), alan("STOKADI").toString(), miktar,
+                alan("KDV").toInt(), fiyat, alan("INDIRIMORANI1").toDouble(), s.Sirano(), sirano,
+                alan("INDIRIMORANI2").toDouble(), alan("INDIRIMORANI3").toDouble(), alan("INDIRIMORANI4").toDouble());
+        } catch (const std::exception &error) {
+            hata(error);
+        }
+    }
+    if (sonuc == 1)
+        SepetYenile();
+}
+
+void Sepet::SatrSil1Click()
+{
+    int sirano = 0;
+    if (!odakliSatir(sirano))
+        return;
+    if (!sor(QStringLiteral("Satırı silmek istiyor musunuz ")))
+        return;
+    const QString aciklama = sepet.value(QStringLiteral("BARKOD")).toString() + u'-'
+        + sepet.value(QStringLiteral("STOKADI")).toString();
+    {
+        FrameB frame(*m_baglam.bagc, 1);
+        if (!frame.opened())
+            return;
+        try {
+            frame.proxy().SepetSatirSil(freshCopy(*m_baglam.sbilgi), sirano, aciklama);
+        } catch (const std::exception &error) {
+            hata(error);
+            return;
+        }
+    }
+    SepetYenile();
+    bilgi(QStringLiteral("Satır silindi !"));
+}
+
+void Sepet::HepsiniSil1Click()
+{
+    if (!data::KayitVarmi(sepet))
+        return;
+    if (!sor(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")))
+        return;
+    {
+        FrameB frame(*m_baglam.bagc, 1);
+        if (!frame.opened())
+            return;
+        try {
+            frame.proxy().SepetHepsiniSil(freshCopy(*m_baglam.sbilgi));
+        } catch (const std::exception &error) {
+            hata(error);
+            return;
+        }
+        bilgi(QStringLiteral("Sepet Silindi !"));
+    }
+    SepetYenile();
+}
+
+void Sepet::Button1Click()
+{
+    if (!data::SeciliVarmi(sepet)) {
+        MesajGoster(QStringLiteral("Gönderilecek Parça Yok "), MessageKind::Warning, MessageButton::OK,
+                    MessageButton::OK);
+        return;
+    }
+    auto dialog = orders::TONAYSIP::Ac(window(), geneltoplaml->text(), *m_baglam.sbilgi, lbluyarbakiye->text(),
+                                       *m_baglam.bagc);
+    dialog->Label3->setText(lbluyarbakiye->text());
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    if (SiparisGonder(dialog->KN(), dialog->kt(), dialog->td(), dialog->aciklama())) {
+        bilgi(QStringLiteral("Siparişiniz Gönderildi !"));
+        SepetYenile();
+    } else {
+        MesajGoster(QStringLiteral("Sipariş Göndermede Hata"), MessageKind::Error, MessageButton::OK,
+                    MessageButton::OK);
+    }
+}
+
+bool Sepet::SiparisGonder(int KN, int kt, int td, const QString &aciklama)
+{
+    const TSonucBilgisi &s = *m_baglam.sbilgi;
+    FrameB frame(*m_baglam.bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        return frame.proxy().SiparisKaydet(freshCopy(s), s.CARINO(), td, kt, aciklama, s.Sirano(), KN);
+    } catch (const std::exception &) {
+        return false; // the caller says the order was not sent
+    }
+}
+
+void Sepet::Button2Click()
+{
+    QString dosya = m_baglam.dosyaSor(this);
+    if (dosya.isEmpty())
+        return;
+    try {
+        cxGrid2->exportToExcel(dosya);
+    } catch (const std::exception &error) {
+        hata(error);
+    }
+}
+
+void Sepet::SepetGridDuzenle()
+{
+    if (m_baglam.ekranGenisligi() > 1152)
+        cxGrid2->applyProportionalWidths();
+    else
+        cxGrid2->bestFit();
+}
+
+bool Sepet::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == cxGrid2 && event->type() == QEvent::Resize && cxGrid2->isEnabled())
+        SepetGridDuzenle();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "data/DataSet.h"
+#include "mainwindow/RolGorunumu.h"
+
+#include <QWidget>
+#include <functional>
+
+class Connection;
+class DataGrid;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TSonucBilgisi;
+
+// What the cart tab takes from the main window.
+struct SepetBaglami {
+    Connection *bagc = nullptr;
+    TSonucBilgisi *sbilgi = nullptr;
+    QLineEdit *araedit = nullptr;
+    QWidget *animasyon = nullptr; // gifsepet
+    std::function<void(const QString &)> baslikYaz;
+    std::function<int()> ekranGenisligi;
+    QList<rol::KolonKurali> kolonKurallari;
+    // Where to save the workbook; empty when the user declines. Defaults to a save dialog.
+    std::function<QString(QWidget *)> dosyaSor;
+};
+
+// The "Sepet" tab: the customer's cart as the server keeps it, line selection with the totals,
+// line change and deletion, the order send and the spreadsheet export.
+class Sepet final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    Sepet(SepetBaglami baglam, QWidget *parent = nullptr);
+    ~Sepet() override;
+
+    void ssepetShow();
+    // Loads the cart of the session's customer; false when the server could not be reached or
+    // the call failed (the user has been told). Safe on a worker while the grid is let go.
+    bool SepetGetir();
+    void SepetToplamHesapla();
+    // SepetGetir and the totals after it, for the changes this tab makes itself.
+    void SepetYenile();
+    void Secim(int secim); // "Hepsini Seç" with 1, "Seçimleri Kaldır" with 0
+    void SecimGuncelle(int sirano, int secim);
+    void Deitir1Click();
+    void SepetSatirDegistir(int sirano);
+    void SatirGuncelle(int sirano, double miktar, double fiyat);
+    void SatrSil1Click();
+    void HepsiniSil1Click();
+    void Button1Click();
+    bool SiparisGonder(int KN, int kt, int td, const QString &aciklama);
+    void Button2Click();
+    void SepetGridDuzenle();
+
+    data::DataSet &veri() { return sepet; }
+    DataGrid *grid() const { return cxGrid2; }
+    QString geneltoplam() const;
+
+signals:
+    // A show of the tab has finished loading.
+    void yuklendi();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void kur();
+    void CariBakiyeUyariBak();
+    bool odakliSatir(int &sirano);
+
+    SepetBaglami m_baglam;
+    data::DataSet sepet;
+    DataGrid *cxGrid2 = nullptr;
+    QLabel *lbluyarbakiye = nullptr;
+    QLabel *aratoplaml = nullptr;
+    QLabel *indiriml = nullptr;
+    QLabel *nettutarl = nullptr;
+    QLabel *vergil = nullptr;
+    QLabel *geneltoplaml = nullptr;
+};
