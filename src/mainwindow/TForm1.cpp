@@ -1,6 +1,6 @@
 #include "mainwindow/TForm1.h"
 
-#include "mainwindow/Endpoints.h"
+#include "platform/Endpoints.h"
 #include "platform/Identity.h"
 #include "platform/Shell.h"
 #include "server/MessagePresenter.h"
@@ -54,10 +54,10 @@ bool TForm1::FormCreate()
 
     kimlikDoldur();
 
-    bagc.setParam(QStringLiteral("HostName"), defaultServerHost());
-    bagc.setParam(QStringLiteral("Port"), defaultServerPort());
+    bagc.setParam(QStringLiteral("HostName"), platform::serverHost());
+    bagc.setParam(QStringLiteral("Port"), platform::serverPort());
 
-    WebSite1->setText(vendorWebSiteName());
+    WebSite1->setText(platform::vendorWebSiteName());
 
     if (!GirisYap())
         return false;

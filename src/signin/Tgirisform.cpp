@@ -2,6 +2,7 @@
 
 #include "messages/Tformistekyeni.h"
 #include "model/TSonucBilgisi.h"
+#include "platform/Endpoints.h"
 #include "platform/Identity.h"
 #include "platform/Shell.h"
 #include "server/ArkaPlanda.h"
@@ -191,10 +192,7 @@ void Tgirisform::FormCreate()
 
 QUrl Tgirisform::siteKoku()
 {
-    QString root = qEnvironmentVariable("TOLVAR_WEB_ROOT", QStringLiteral("http://localhost:8080/"));
-    if (!root.endsWith(u'/'))
-        root += u'/';
-    return QUrl(root);
+    return QUrl(platform::webRoot() + u'/');
 }
 
 void Tgirisform::AyarOku()
@@ -309,7 +307,7 @@ QString Tgirisform::DisIpAl()
 void Tgirisform::Devamet(const QString &i)
 {
     Bilgim->setDisip(i);
-    bagim->setParam(QStringLiteral("HostName"), defaultServerHost());
+    bagim->setParam(QStringLiteral("HostName"), platform::serverHost());
     auto dogrusonuc = std::make_shared<bool>(false);
     const Connection *bag = bagim;
     TSonucBilgisi *bilgi = Bilgim;

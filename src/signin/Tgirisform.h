@@ -27,7 +27,7 @@ public:
     Tgirisform();
     ~Tgirisform() override;
 
-    // The wholesaler's web site, ending in "/": TOLVAR_WEB_ROOT, default "http://localhost:8080/".
+    // The wholesaler's web site, ending in "/": platform::webRoot() and a slash.
     static QUrl siteKoku();
 
     Connection *bagim = nullptr;

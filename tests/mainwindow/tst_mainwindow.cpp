@@ -1,5 +1,6 @@
 #include "mainwindow/RolGorunumu.h"
 #include "mainwindow/TForm1.h"
+#include "platform/Endpoints.h"
 #include "platform/RecordingShell.h"
 #include "server/ScriptedPresenter.h"
 #include "widgets/BadgeTabBar.h"
@@ -257,7 +258,7 @@ void TestMainWindow::baslikBilgileri()
     QCOMPARE(parca<QAction>(*w, "WebSite1")->text().isEmpty(), false);
     // The workstation fields come from this machine, the session's from the login.
     QVERIFY(!w->sessionRecord().BILGISAYARID().isEmpty());
-    QCOMPARE(w->connection().param(QStringLiteral("Port")), defaultServerPort());
+    QCOMPARE(w->connection().param(QStringLiteral("Port")), platform::serverPort());
 
     // The user can type a search at once, on the stock list.
     w->show();
