@@ -12,6 +12,7 @@
 #include "signin/GirisAyarlari.h"
 #include "signin/Tdosyaindir.h"
 #include "widgets/GifResim.h"
+#include "widgets/UpperCaseValidator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,23 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace {
 
 const QString kHataliGiris = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
-
-// Everything typed or pasted arrives in upper case.
-class BuyukHarf final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 QFont tahomaBold()
 {
@@ -59,7 +47,7 @@ QLineEdit *buyukHarfKutusu(const QRect &geometry, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
-    edit->setValidator(new BuyukHarf(edit));
+    edit->setValidator(new UpperCaseValidator(edit));
     return edit;
 }
 
