@@ -6,8 +6,8 @@
 #include "catalogue/StokListesi.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
 #include "server/TServerMethods1Client.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "widgets/DataGrid.h"
 
 #include <QApplication>

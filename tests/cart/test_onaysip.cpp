@@ -2,7 +2,7 @@
 #include "cart/TONAYSIP.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 
 #include <QComboBox>

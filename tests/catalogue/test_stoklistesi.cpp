@@ -8,8 +8,8 @@
 #include "data/Money.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
 #include "server/TServerMethods1Client.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "widgets/DataGrid.h"
 

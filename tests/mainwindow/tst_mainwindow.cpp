@@ -1,8 +1,8 @@
 #include "mainwindow/RolGorunumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Endpoints.h"
-#include "platform/RecordingShell.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "widgets/BadgeTabBar.h"
 #include "widgets/DataGrid.h"
 

@@ -1,7 +1,7 @@
 #include "data/DataSet.h"
 #include "mainwindow/TabLoader.h"
 #include "server/ArkaPlanda.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/LoadingAnimation.h"
 

@@ -1,5 +1,5 @@
 #include "messages/Tformistekyeni.h"
-#include "platform/RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -139,8 +139,6 @@ private slots:
     // form against the real server.
     void aDealersSessionThroughTheThreeFrames()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server offers no business methods yet");
         using namespace appserver::fixture;
         Connection bagc;
         auto session = std::make_shared<TSonucBilgisi>();
@@ -201,8 +199,6 @@ private slots:
 
     void everyOperationIsUnderstoodByTheServer()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server offers no business methods yet");
         QFETCH(int, index);
         TSonucBilgisi session;
         session.setCARINO(1);

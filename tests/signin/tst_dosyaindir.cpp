@@ -1,8 +1,8 @@
 #include "HttpStub.h"
 
-#include "platform/RecordingShell.h"
-#include "server/ScriptedPresenter.h"
 #include "signin/Tdosyaindir.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedPresenter.h"
 
 #include <QFile>
 #include <zlib.h>

@@ -5,18 +5,18 @@
 #include "model/RecordJson.h"
 #include "model/TSonucBilgisi.h"
 #include "platform/Identity.h"
-#include "platform/RecordingShell.h"
 #include "platform/Sources.h"
 #include "server/Connection.h"
-#include "wire/Rpc.h"
-#include "server/ScriptedPresenter.h"
 #include "signin/GirisAyarlari.h"
 #include "signin/Tdosyaindir.h"
 #include "signin/Tgirisform.h"
+#include "tests/support/RecordingShell.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WhenShown.h"
 #include "tests/support/Workstation.h"
 #include "widgets/GifResim.h"
+#include "wire/Rpc.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 
 #include <QMutexLocker>
 
