@@ -32,4 +32,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestMachineId)
-#include "tst_machineid.moc"
+#include "test_machineid.moc"

@@ -299,4 +299,4 @@ void TestMainWindow::cariDegistir()
 }
 
 QTEST_MAIN(TestMainWindow)
-#include "tst_mainwindow.moc"
+#include "test_mainwindow.moc"

@@ -128,4 +128,4 @@ private slots:
 };
 
 QTEST_MAIN(TabCaptionTest)
-#include "tst_tabcaption.moc"
+#include "test_tabcaption.moc"

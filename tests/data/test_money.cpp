@@ -103,4 +103,4 @@ void TestMoney::formatNumber()
 }
 
 QTEST_GUILESS_MAIN(TestMoney)
-#include "tst_money.moc"
+#include "test_money.moc"

@@ -191,4 +191,4 @@ void DosyaindirTest::failureEndsWithAMessage()
 }
 
 QTEST_MAIN(DosyaindirTest)
-#include "tst_dosyaindir.moc"
+#include "test_dosyaindir.moc"

@@ -109,4 +109,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(IdentityTest)
-#include "tst_identity.moc"
+#include "test_identity.moc"

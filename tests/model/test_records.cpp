@@ -8,7 +8,7 @@
 
 #include <QTest>
 
-class tst_Records : public QObject
+class TestRecords : public QObject
 {
     Q_OBJECT
 
@@ -57,5 +57,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_Records)
-#include "tst_records.moc"
+QTEST_APPLESS_MAIN(TestRecords)
+#include "test_records.moc"

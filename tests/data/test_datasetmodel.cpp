@@ -130,4 +130,4 @@ void TestDataSetModel::detachAndReattach()
 }
 
 QTEST_GUILESS_MAIN(TestDataSetModel)
-#include "tst_datasetmodel.moc"
+#include "test_datasetmodel.moc"

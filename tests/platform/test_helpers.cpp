@@ -52,4 +52,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(HelpersTest)
-#include "tst_helpers.moc"
+#include "test_helpers.moc"

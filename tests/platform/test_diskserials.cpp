@@ -69,4 +69,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(DiskSerialsTest)
-#include "tst_diskserials.moc"
+#include "test_diskserials.moc"

@@ -34,7 +34,7 @@ const model::RecordClass &recordClass(const QString &typeName)
 
 } // namespace
 
-class tst_RecordJson : public QObject
+class TestRecordJson : public QObject
 {
     Q_OBJECT
 
@@ -277,5 +277,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(tst_RecordJson)
-#include "tst_recordjson.moc"
+QTEST_APPLESS_MAIN(TestRecordJson)
+#include "test_recordjson.moc"

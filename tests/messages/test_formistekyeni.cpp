@@ -34,4 +34,4 @@ void FormistekyeniTest::showsThePageAndCloses()
 }
 
 QTEST_MAIN(FormistekyeniTest)
-#include "tst_formistekyeni.moc"
+#include "test_formistekyeni.moc"

@@ -99,4 +99,4 @@ void TestDataSetHelpers::seciliVarmi()
 }
 
 QTEST_GUILESS_MAIN(TestDataSetHelpers)
-#include "tst_dataset_helpers.moc"
+#include "test_dataset_helpers.moc"

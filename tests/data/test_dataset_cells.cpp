@@ -110,4 +110,4 @@ void TestDataSetCells::sameRulesAsTheWire()
 }
 
 QTEST_GUILESS_MAIN(TestDataSetCells)
-#include "tst_dataset_cells.moc"
+#include "test_dataset_cells.moc"

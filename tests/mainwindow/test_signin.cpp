@@ -128,4 +128,4 @@ void TestSignIn::developmentSessionAsksNoServer()
 }
 
 QTEST_MAIN(TestSignIn)
-#include "tst_signin.moc"
+#include "test_signin.moc"

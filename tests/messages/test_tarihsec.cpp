@@ -74,4 +74,4 @@ void TarihsecTest::closingGivesCancel()
 }
 
 QTEST_MAIN(TarihsecTest)
-#include "tst_tarihsec.moc"
+#include "test_tarihsec.moc"

@@ -431,4 +431,4 @@ void GirisformTest::vazgecEndsTheProgram()
 }
 
 QTEST_MAIN(GirisformTest)
-#include "tst_girisform.moc"
+#include "test_girisform.moc"

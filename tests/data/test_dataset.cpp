@@ -382,4 +382,4 @@ void TestDataSet::disabledControlsSilenceSignals()
 }
 
 QTEST_GUILESS_MAIN(TestDataSet)
-#include "tst_dataset.moc"
+#include "test_dataset.moc"

@@ -68,4 +68,4 @@ private slots:
 };
 
 QTEST_MAIN(TestGridDuzeni)
-#include "tst_gridduzeni.moc"
+#include "test_gridduzeni.moc"

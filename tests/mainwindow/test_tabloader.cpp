@@ -178,4 +178,4 @@ void TestTabLoader::askedAgainWhileLoading()
 }
 
 QTEST_MAIN(TestTabLoader)
-#include "tst_tabloader.moc"
+#include "test_tabloader.moc"

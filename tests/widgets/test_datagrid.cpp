@@ -345,4 +345,4 @@ private slots:
 };
 
 QTEST_MAIN(DataGridTest)
-#include "tst_datagrid.moc"
+#include "test_datagrid.moc"
