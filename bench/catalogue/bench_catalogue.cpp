@@ -2,7 +2,7 @@
 // the 100,000-item demo world. Prints p50 and p95 in milliseconds for results of about 50, 500
 // and 1,000 rows (the search terms are picked from the demo world by their row counts).
 #include "appserver/AppServer.h"
-#include "cart/Sepet.h"
+#include "cart/SepetServisi.h"
 #include "catalogue/StokListesi.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
@@ -62,18 +62,12 @@ void round(const QString &database, int limit, bool seed)
     auto *layout = new QVBoxLayout(&window);
     auto *araedit = new QLineEdit(&window);
     layout->addWidget(araedit);
-    SepetBaglami sb;
-    sb.bagc = &bagc;
-    sb.sbilgi = &sbilgi;
-    sb.araedit = araedit;
-    sb.baslikYaz = [](const QString &) {};
-    auto *sepet = new Sepet(sb, &window);
-    sepet->hide();
+    SepetServisi sepet(bagc, sbilgi);
     StokListesiBaglami lb;
     lb.bagc = &bagc;
     lb.sbilgi = &sbilgi;
     lb.araedit = araedit;
-    lb.sepet = sepet;
+    lb.sepet = &sepet;
     lb.baslikYaz = [](const QString &) {};
     lb.pencereGenisligi = [&window] { return window.width(); };
     auto *liste = new StokListesi(lb, &window);

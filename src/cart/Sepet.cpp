@@ -1,20 +1,16 @@
 #include "cart/Sepet.h"
 
+#include "cart/SepetSatiri.h"
+#include "cart/SepetServisi.h"
 #include "cart/SepetToplam.h"
-#include "cart/StokResmi.h"
 #include "cart/TONAYSIP.h"
-#include "cart/Tstokayarinti.h"
 #include "data/KayitVarmi.h"
 #include "data/Money.h"
-#include "data/SayiBicimle.h"
 #include "mainwindow/TabLoader.h"
 #include "model/TSonucBilgisi.h"
-#include "server/ArkaPlanda.h"
 #include "server/CallFrame.h"
 #include "server/GuiThread.h"
 #include "server/MessagePresenter.h"
-#include "widgets/Artwork.h"
-#include "widgets/AsyncResim.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DurumKolonu.h"
 
@@ -124,6 +120,7 @@ QString kayitDialogu(QWidget *parent)
 Sepet::Sepet(SepetBaglami baglam, QWidget *parent)
     : QWidget(parent)
     , m_baglam(std::move(baglam))
+    , servis(*m_baglam.servis)
 {
     if (!m_baglam.dosyaSor)
         m_baglam.dosyaSor = kayitDialogu;
@@ -155,7 +152,7 @@ void Sepet::kur()
     cxGrid2->setSummaries({{QStringLiteral("VERILISTARIHI"), SummaryKind::Count, {}},
                            {QStringLiteral("MIKTAR"), SummaryKind::Sum, {}},
                            {QStringLiteral("NETTUTAR"), SummaryKind::Sum, {}}});
-    cxGrid2->setDataSet(&sepet);
+    cxGrid2->setDataSet(&servis.veri());
     cxGrid2->installEventFilter(this);
     layout->addWidget(cxGrid2, 1);
 
@@ -227,7 +224,13 @@ void Sepet::kur()
     connect(Button5, &QPushButton::clicked, this, [this] { Secim(0); });
     connect(Button1, &QPushButton::clicked, this, &Sepet::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Sepet::Button2Click);
+    connect(&servis, &SepetServisi::degisti, this, &Sepet::SepetToplamHesapla);
     SepetToplamHesapla();
+}
+
+data::DataSet &Sepet::veri()
+{
+    return servis.veri();
 }
 
 QString Sepet::geneltoplam() const
@@ -243,11 +246,11 @@ void Sepet::ssepetShow()
     load.grid = cxGrid2;
     load.animation = m_baglam.animasyon;
     load.fetch = [this] {
-        SepetGetir(); // reports its own failures
-        return false;
+        SepetServisi::SepetGetir(servis.connection(), servis.sessionRecord().CARINO(), servis.veri());
+        return false; // a failed load has told the user itself
     };
     load.done = [this](bool) {
-        m_baglam.baslikYaz(QString::number(sepet.recordCount()) + u"=Sepet");
+        m_baglam.baslikYaz(QString::number(servis.veri().recordCount()) + u"=Sepet");
         SepetToplamHesapla();
         emit yuklendi();
     };
@@ -257,8 +260,8 @@ void Sepet::ssepetShow()
 void Sepet::CariBakiyeUyariBak()
 {
     // Beside the load, on a plain thread of its own; the label is only touched on the GUI thread.
-    std::shared_ptr<Connection> kopya(m_baglam.bagc->CloneConnection());
-    const int carino = m_baglam.sbilgi->CARINO();
+    std::shared_ptr<Connection> kopya(servis.connection().CloneConnection());
+    const int carino = servis.sessionRecord().CARINO();
     QPointer<QLabel> etiket(lbluyarbakiye);
     QThread *thread = QThread::create([kopya, carino, etiket] {
         FrameA frame(*kopya, 0);
@@ -279,32 +282,9 @@ void Sepet::CariBakiyeUyariBak()
     thread->start();
 }
 
-bool Sepet::SepetGetir()
-{
-    FrameA frame(*m_baglam.bagc, 1);
-    if (!frame.opened())
-        return false;
-    try {
-        sepet.SetData(frame.proxy().SepetVer2(m_baglam.sbilgi->CARINO()));
-        data::SayiBicimle(sepet);
-        return true;
-    } catch (const std::exception &error) {
-        hata(error);
-        return false;
-    }
-}
-
-// A reload after a change made from this tab: the totals follow the lines at once, so the order
-// confirmation never shows the amount of a cart that no longer exists.
-void Sepet::SepetYenile()
-{
-    SepetGetir();
-    SepetToplamHesapla();
-}
-
 void Sepet::SepetToplamHesapla()
 {
-    const SepetToplamlari t = sepetToplamlari(sepet);
+    const SepetToplamlari t = servis.toplamlar();
     const QString bicim = QStringLiteral("#,###,##0.00");
     aratoplaml->setText(data::formatNumber(t.toplam, bicim));
     indiriml->setText(data::formatNumber(t.indirim, bicim));
@@ -315,29 +295,10 @@ void Sepet::SepetToplamHesapla()
 
 void Sepet::Secim(int secim)
 {
-    for (int row = 0; row < sepet.recordCount(); ++row) {
-        sepet.setRecNo(row);
-        sepet.edit();
-        sepet.setValue(QStringLiteral("SEC"), secim);
-        sepet.post();
-        SecimGuncelle(sepet.value(QStringLiteral("SIRANO")).toInt(), secim);
-    }
-    SepetToplamHesapla();
+    servis.Secim(secim);
     if (m_baglam.araedit && m_baglam.araedit->isEnabled()) {
         m_baglam.araedit->selectAll();
         m_baglam.araedit->setFocus();
-    }
-}
-
-void Sepet::SecimGuncelle(int sirano, int secim)
-{
-    FrameA frame(*m_baglam.bagc, 1);
-    if (!frame.opened())
-        return;
-    try {
-        frame.proxy().SepetSecimGuncelle(sirano, secim);
-    } catch (const std::exception &error) {
-        hata(error);
     }
 }
 
@@ -347,7 +308,7 @@ bool Sepet::odakliSatir(int &sirano)
     if (row < 0)
         return false;
     sirano = cxGrid2->focusedValue(QStringLiteral("SIRANO")).toInt();
-    return sepet.locate(QStringLiteral("SIRANO"), sirano);
+    return servis.veri().locate(QStringLiteral("SIRANO"), sirano);
 }
 
 void Sepet::Deitir1Click()
@@ -359,50 +320,12 @@ void Sepet::Deitir1Click()
         SepetSatirDegistir(sirano);
         return;
     }
-    const int yeni = sepet.value(QStringLiteral("SEC")).toInt() == 0 ? 1 : 0;
-    sepet.edit();
-    sepet.setValue(QStringLiteral("SEC"), yeni);
-    sepet.post();
-    SecimGuncelle(sirano, yeni);
-    SepetToplamHesapla();
+    servis.secimDegistir(sirano);
 }
 
 void Sepet::SepetSatirDegistir(int sirano)
 {
-    if (!sepet.locate(QStringLiteral("SIRANO"), sirano))
-        return;
-    orders::Tstokayarinti dialog(window());
-    dialog.Image1->setResim(artwork::logo());
-    StokResmiYukle(*m_baglam.bagc, sepet.value(QStringLiteral("STOKNO")).toInt(), dialog.Image1);
-    dialog.doldur(orders::Tstokayarinti::Kip::SepetSatiri, sepet, m_baglam.sbilgi->MusteriTipi());
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    SatirGuncelle(sirano, dialog.miktar(), dialog.birimFiyat());
-    SepetYenile();
-}
-
-void Sepet::SatirGuncelle(int sirano, double miktar, double fiyat)
-{
-    if (!sepet.locate(QStringLiteral("SIRANO"), sirano))
-        return;
-    const TSonucBilgisi &s = *m_baglam.sbilgi;
-    auto alan = [&](const char *name) { return sepet.value(QLatin1String(name)); };
-    int sonuc = 0;
-    {
-        FrameB frame(*m_baglam.bagc, 1);
-        if (!frame.opened())
-            return;
-        try {
-            sonuc = frame.proxy().SepetGuncelle2(
-                freshCopy(s), s.CARINO(), 0, alan("BARKOD").toString(), alan("STOKADI").toString(), miktar,
-                alan("KDV").toInt(), fiyat, alan("INDIRIMORANI1").toDouble(), s.Sirano(), sirano,
-                alan("INDIRIMORANI2").toDouble(), alan("INDIRIMORANI3").toDouble(), alan("INDIRIMORANI4").toDouble());
-        } catch (const std::exception &error) {
-            hata(error);
-        }
-    }
-    if (sonuc == 1)
-        SepetYenile();
+    ::SepetSatirDegistir(window(), servis, sirano);
 }
 
 void Sepet::SatrSil1Click()
@@ -412,75 +335,42 @@ void Sepet::SatrSil1Click()
         return;
     if (!sor(QStringLiteral("Satırı silmek istiyor musunuz ")))
         return;
-    const QString aciklama = sepet.value(QStringLiteral("BARKOD")).toString() + u'-'
-        + sepet.value(QStringLiteral("STOKADI")).toString();
-    {
-        FrameB frame(*m_baglam.bagc, 1);
-        if (!frame.opened())
-            return;
-        try {
-            frame.proxy().SepetSatirSil(freshCopy(*m_baglam.sbilgi), sirano, aciklama);
-        } catch (const std::exception &error) {
-            hata(error);
-            return;
-        }
-    }
-    SepetYenile();
+    if (!servis.SatirSil(sirano))
+        return;
+    servis.SepetGetir();
     bilgi(QStringLiteral("Satır silindi !"));
 }
 
 void Sepet::HepsiniSil1Click()
 {
-    if (!data::KayitVarmi(sepet))
+    if (!data::KayitVarmi(servis.veri()))
         return;
     if (!sor(QStringLiteral("Tüm Sepeti Silmek İstiyor musunuz ")))
         return;
-    {
-        FrameB frame(*m_baglam.bagc, 1);
-        if (!frame.opened())
-            return;
-        try {
-            frame.proxy().SepetHepsiniSil(freshCopy(*m_baglam.sbilgi));
-        } catch (const std::exception &error) {
-            hata(error);
-            return;
-        }
-        bilgi(QStringLiteral("Sepet Silindi !"));
-    }
-    SepetYenile();
+    if (!servis.HepsiniSil())
+        return;
+    bilgi(QStringLiteral("Sepet Silindi !"));
+    servis.SepetGetir();
 }
 
 void Sepet::Button1Click()
 {
-    if (!data::SeciliVarmi(sepet)) {
+    if (!data::SeciliVarmi(servis.veri())) {
         MesajGoster(QStringLiteral("Gönderilecek Parça Yok "), MessageKind::Warning, MessageButton::OK,
                     MessageButton::OK);
         return;
     }
-    auto dialog = orders::TONAYSIP::Ac(window(), geneltoplaml->text(), *m_baglam.sbilgi, lbluyarbakiye->text(),
-                                       *m_baglam.bagc);
+    auto dialog = orders::TONAYSIP::Ac(window(), geneltoplaml->text(), servis.sessionRecord(), lbluyarbakiye->text(),
+                                       servis.connection());
     dialog->Label3->setText(lbluyarbakiye->text());
     if (dialog->exec() != QDialog::Accepted)
         return;
-    if (SiparisGonder(dialog->KN(), dialog->kt(), dialog->td(), dialog->aciklama())) {
+    if (servis.SiparisGonder(dialog->KN(), dialog->kt(), dialog->td(), dialog->aciklama())) {
         bilgi(QStringLiteral("Siparişiniz Gönderildi !"));
-        SepetYenile();
+        servis.SepetGetir();
     } else {
         MesajGoster(QStringLiteral("Sipariş Göndermede Hata"), MessageKind::Error, MessageButton::OK,
                     MessageButton::OK);
-    }
-}
-
-bool Sepet::SiparisGonder(int KN, int kt, int td, const QString &aciklama)
-{
-    const TSonucBilgisi &s = *m_baglam.sbilgi;
-    FrameB frame(*m_baglam.bagc, 1);
-    if (!frame.opened())
-        return false;
-    try {
-        return frame.proxy().SiparisKaydet(freshCopy(s), s.CARINO(), td, kt, aciklama, s.Sirano(), KN);
-    } catch (const std::exception &) {
-        return false; // the caller says the order was not sent
     }
 }
 

@@ -6,17 +6,15 @@
 #include <QWidget>
 #include <functional>
 
-class Connection;
 class DataGrid;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TSonucBilgisi;
+class SepetServisi;
 
 // What the cart tab takes from the main window.
 struct SepetBaglami {
-    Connection *bagc = nullptr;
-    TSonucBilgisi *sbilgi = nullptr;
+    SepetServisi *servis = nullptr; // the cart's lines and its calls, shared with the stock lists
     QLineEdit *araedit = nullptr;
     QWidget *animasyon = nullptr; // gifsepet
     std::function<void(const QString &)> baslikYaz;
@@ -37,25 +35,18 @@ public:
     ~Sepet() override;
 
     void ssepetShow();
-    // Loads the cart of the session's customer; false when the server could not be reached or
-    // the call failed (the user has been told). Safe on a worker while the grid is let go.
-    bool SepetGetir();
+    // The totals of the selected lines into the footer; runs whenever the lines change.
     void SepetToplamHesapla();
-    // SepetGetir and the totals after it, for the changes this tab makes itself.
-    void SepetYenile();
     void Secim(int secim); // "Hepsini Seç" with 1, "Seçimleri Kaldır" with 0
-    void SecimGuncelle(int sirano, int secim);
     void Deitir1Click();
     void SepetSatirDegistir(int sirano);
-    void SatirGuncelle(int sirano, double miktar, double fiyat);
     void SatrSil1Click();
     void HepsiniSil1Click();
     void Button1Click();
-    bool SiparisGonder(int KN, int kt, int td, const QString &aciklama);
     void Button2Click();
     void SepetGridDuzenle();
 
-    data::DataSet &veri() { return sepet; }
+    data::DataSet &veri();
     DataGrid *grid() const { return cxGrid2; }
     QString geneltoplam() const;
 
@@ -72,7 +63,7 @@ private:
     bool odakliSatir(int &sirano);
 
     SepetBaglami m_baglam;
-    data::DataSet sepet;
+    SepetServisi &servis;
     DataGrid *cxGrid2 = nullptr;
     QLabel *lbluyarbakiye = nullptr;
     QLabel *aratoplaml = nullptr;

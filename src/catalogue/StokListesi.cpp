@@ -1,6 +1,7 @@
 #include "catalogue/StokListesi.h"
 
-#include "cart/Sepet.h"
+#include "cart/SepetSatiri.h"
+#include "cart/SepetServisi.h"
 #include "cart/StokResmi.h"
 #include "cart/Tstokayarinti.h"
 #include "catalogue/StokListesiKolonlar.h"
@@ -219,11 +220,8 @@ void StokListesi::cxGrid1DBTableView1DblClick()
     const int stokno = cxGrid1->focusedValue(QStringLiteral("STOK_STOKNO")).toInt();
     if (!stok.locate(QStringLiteral("STOK_STOKNO"), stokno))
         return;
-    Sepet *sepet = m_baglam.sepet;
-    if (!sepet->veri().isActive())
-        sepet->SepetGetir();
-    if (sepet->veri().isActive() && sepet->veri().locate(QStringLiteral("STOKNO"), stokno)) {
-        sepet->SepetSatirDegistir(sepet->veri().value(QStringLiteral("SIRANO")).toInt());
+    if (const std::optional<int> sirano = m_baglam.sepet->satirBul(stokno)) {
+        SepetSatirDegistir(window(), *m_baglam.sepet, *sirano);
         return;
     }
     auto dialog = orders::Tstokayarinti::Ac(window(), stokno);
@@ -242,22 +240,5 @@ void StokListesi::cxGrid1DBTableView1DblClick()
 void StokListesi::SepeteEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat,
                              double miktar)
 {
-    const TSonucBilgisi &s = *m_baglam.sbilgi;
-    auto alan = [&](const char *name) { return kaynak.value(QLatin1String(name)); };
-    int sonuc = 0;
-    {
-        FrameB frame(*m_baglam.bagc, 1);
-        if (!frame.opened())
-            return;
-        try {
-            sonuc = frame.proxy().SepetEkle2(freshCopy(s), s.CARINO(), alan("STOK_STOKNO").toInt(),
-                                             alan("BARKOD").toString(), alan("ADI").toString(), miktar,
-                                             alan("KDV").toInt(), fiyat, oranlar[0], s.Sirano(), alan("K").toInt(),
-                                             oranlar[1], oranlar[2], oranlar[3]);
-        } catch (const std::exception &error) {
-            hata(error);
-        }
-    }
-    if (sonuc == 1)
-        m_baglam.sepet->SepetGetir();
+    m_baglam.sepet->SepetEkle(kaynak, oranlar, fiyat, miktar);
 }

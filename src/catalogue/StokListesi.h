@@ -10,7 +10,7 @@
 class Connection;
 class DataGrid;
 class QLineEdit;
-class Sepet;
+class SepetServisi;
 class TSonucBilgisi;
 
 // What the stock list tab takes from the main window.
@@ -19,7 +19,7 @@ struct StokListesiBaglami {
     TSonucBilgisi *sbilgi = nullptr;
     QLineEdit *araedit = nullptr;
     QWidget *animasyon = nullptr; // gifstokara
-    Sepet *sepet = nullptr;       // the cart tab, for its dataset, its reload and its line editor
+    SepetServisi *sepet = nullptr; // the cart: its lines, the add and the line editor
     std::function<void(const QString &)> baslikYaz;
     std::function<void()> sekmeyiAc;     // makes the stock tab the current one
     std::function<int()> pencereGenisligi; // the main window's width

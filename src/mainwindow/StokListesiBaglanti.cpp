@@ -2,6 +2,7 @@
 #include "mainwindow/TForm1.h"
 
 #include "cart/Sepet.h"
+#include "cart/SepetServisi.h"
 #include "catalogue/StokListesi.h"
 #include "widgets/BadgeTabBar.h"
 #include "widgets/LoadingAnimation.h"
@@ -15,9 +16,9 @@ void TForm1::katalogKur()
         return [this, tab](const QString &text) { sPageControl1->setTabText(sPageControl1->indexOf(tab), text); };
     };
 
+    m_sepetServisi = new SepetServisi(bagc, *sbilgi, this);
     SepetBaglami sb;
-    sb.bagc = &bagc;
-    sb.sbilgi = sbilgi.get();
+    sb.servis = m_sepetServisi;
     sb.araedit = araedit;
     sb.animasyon = gifsepet;
     sb.baslikYaz = baslik(ssepet);
@@ -31,7 +32,7 @@ void TForm1::katalogKur()
     lb.sbilgi = sbilgi.get();
     lb.araedit = araedit;
     lb.animasyon = gifstokara;
-    lb.sepet = m_sepet;
+    lb.sepet = m_sepetServisi;
     lb.baslikYaz = baslik(sstoklistesi);
     lb.sekmeyiAc = [this] { sPageControl1->setCurrentWidget(sstoklistesi); };
     lb.pencereGenisligi = [this] { return width(); };
@@ -49,7 +50,7 @@ void TForm1::katalogKur()
 
 void TForm1::katalogCariDegisti()
 {
-    m_sepet->SepetGetir();
+    m_sepetServisi->SepetGetir();
     if (m_stokListesi->veri().isActive())
         m_stokListesi->veri().close();
 }

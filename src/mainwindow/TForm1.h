@@ -22,6 +22,7 @@ class QLineEdit;
 class QMenu;
 class QToolButton;
 class Sepet;
+class SepetServisi;
 class StokListesi;
 
 // The main window: header, search bar, banner places, the tabs, the status legend and the
@@ -110,6 +111,7 @@ private:
     QHash<QString, QPointer<DataGrid>> m_rolGridleri;
     StokListesi *m_stokListesi = nullptr;
     Sepet *m_sepet = nullptr;
+    SepetServisi *m_sepetServisi = nullptr;
     GirisDialogu m_girisDialogu;
     CariSecimDialogu m_cariSecimDialogu;
     QHash<QWidget *, SekmeIsleyicileri> m_sekmeIsleyicileri;

@@ -1,5 +1,6 @@
 #include "cart/RadioGrubu.h"
 #include "cart/Sepet.h"
+#include "cart/SepetServisi.h"
 #include "cart/SepetToplam.h"
 #include "cart/TONAYSIP.h"
 #include "cart/Tstokayarinti.h"
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<PresenterScope> scope;
     std::unique_ptr<Connection> bagc;
     TSonucBilgisi sbilgi;
+    std::unique_ptr<SepetServisi> servis;
     std::unique_ptr<QWidget> pencere;
     QLineEdit *araedit = nullptr;
     StokListesi *stokListesi = nullptr;
@@ -120,9 +122,9 @@ void TestStokListesi::init()
     auto *layout = new QVBoxLayout(pencere.get());
     araedit = new QLineEdit(pencere.get());
     layout->addWidget(araedit);
+    servis = std::make_unique<SepetServisi>(*bagc, sbilgi);
     SepetBaglami sb;
-    sb.bagc = bagc.get();
-    sb.sbilgi = &sbilgi;
+    sb.servis = servis.get();
     sb.araedit = araedit;
     sb.baslikYaz = [this](const QString &t) { sepetBasligi = t; };
     sb.ekranGenisligi = [] { return 1600; };
@@ -131,7 +133,7 @@ void TestStokListesi::init()
     lb.bagc = bagc.get();
     lb.sbilgi = &sbilgi;
     lb.araedit = araedit;
-    lb.sepet = sepet;
+    lb.sepet = servis.get();
     lb.baslikYaz = [this](const QString &t) { stokBasligi = t; };
     lb.pencereGenisligi = [this] { return pencereGenisligi; };
     stokListesi = new StokListesi(lb, pencere.get());
@@ -144,6 +146,7 @@ void TestStokListesi::init()
 void TestStokListesi::cleanup()
 {
     pencere.reset();
+    servis.reset();
     bagc.reset();
     scope.reset();
     server.reset();

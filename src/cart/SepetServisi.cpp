@@ -1,0 +1,197 @@
+#include "cart/SepetServisi.h"
+
+#include "data/SayiBicimle.h"
+#include "model/TSonucBilgisi.h"
+#include "server/CallFrame.h"
+#include "server/MessagePresenter.h"
+
+namespace {
+
+void hata(const std::exception &error)
+{
+    MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+}
+
+const QString SIRANO = QStringLiteral("SIRANO");
+const QString SEC = QStringLiteral("SEC");
+
+} // namespace
+
+SepetServisi::SepetServisi(Connection &bagc, TSonucBilgisi &sbilgi, QObject *parent)
+    : QObject(parent)
+    , m_bagc(bagc)
+    , m_sbilgi(sbilgi)
+{
+}
+
+SepetServisi::~SepetServisi() = default;
+
+bool SepetServisi::SepetGetir(const Connection &bagc, int carino, data::DataSet &into)
+{
+    FrameA frame(bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        into.SetData(frame.proxy().SepetVer2(carino));
+        data::SayiBicimle(into);
+        return true;
+    } catch (const std::exception &error) {
+        hata(error);
+        return false;
+    }
+}
+
+bool SepetServisi::SepetGetir()
+{
+    if (!SepetGetir(m_bagc, m_sbilgi.CARINO(), sepet))
+        return false;
+    emit degisti();
+    return true;
+}
+
+void SepetServisi::teslimAl(data::DataSet &yuklenen)
+{
+    sepet.takeOver(yuklenen);
+    emit degisti();
+}
+
+std::optional<int> SepetServisi::satirBul(int stokno)
+{
+    if (!sepet.isActive())
+        SepetGetir();
+    if (!sepet.isActive() || !sepet.locate(QStringLiteral("STOKNO"), stokno))
+        return std::nullopt;
+    return sepet.value(SIRANO).toInt();
+}
+
+bool SepetServisi::SepetEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat,
+                             double miktar)
+{
+    const TSonucBilgisi &s = m_sbilgi;
+    auto alan = [&](const char *name) { return kaynak.value(QLatin1String(name)); };
+    int sonuc = 0;
+    {
+        FrameB frame(m_bagc, 1);
+        if (!frame.opened())
+            return false;
+        try {
+            sonuc = frame.proxy().SepetEkle2(freshCopy(s), s.CARINO(), alan("STOK_STOKNO").toInt(),
+                                             alan("BARKOD").toString(), alan("ADI").toString(), miktar,
+                                             alan("KDV").toInt(), fiyat, oranlar[0], s.Sirano(), alan("K").toInt(),
+                                             oranlar[1], oranlar[2], oranlar[3]);
+        } catch (const std::exception &error) {
+            hata(error);
+        }
+    }
+    if (sonuc != 1)
+        return false;
+    SepetGetir();
+    return true;
+}
+
+bool SepetServisi::SatirGuncelle(int sirano, double miktar, double fiyat)
+{
+    if (!sepet.locate(SIRANO, sirano))
+        return false;
+    const TSonucBilgisi &s = m_sbilgi;
+    auto alan = [&](const char *name) { return sepet.value(QLatin1String(name)); };
+    int sonuc = 0;
+    {
+        FrameB frame(m_bagc, 1);
+        if (!frame.opened())
+            return false;
+        try {
+            sonuc = frame.proxy().SepetGuncelle2(
+                freshCopy(s), s.CARINO(), 0, alan("BARKOD").toString(), alan("STOKADI").toString(), miktar,
+                alan("KDV").toInt(), fiyat, alan("INDIRIMORANI1").toDouble(), s.Sirano(), sirano,
+                alan("INDIRIMORANI2").toDouble(), alan("INDIRIMORANI3").toDouble(), alan("INDIRIMORANI4").toDouble());
+        } catch (const std::exception &error) {
+            hata(error);
+        }
+    }
+    if (sonuc != 1)
+        return false;
+    SepetGetir();
+    return true;
+}
+
+void SepetServisi::Secim(int secim)
+{
+    for (int row = 0; row < sepet.recordCount(); ++row) {
+        sepet.setRecNo(row);
+        sepet.edit();
+        sepet.setValue(SEC, secim);
+        sepet.post();
+        SecimGuncelle(sepet.value(SIRANO).toInt(), secim);
+    }
+    emit degisti();
+}
+
+void SepetServisi::SecimGuncelle(int sirano, int secim)
+{
+    FrameA frame(m_bagc, 1);
+    if (!frame.opened())
+        return;
+    try {
+        frame.proxy().SepetSecimGuncelle(sirano, secim);
+    } catch (const std::exception &error) {
+        hata(error);
+    }
+}
+
+void SepetServisi::secimDegistir(int sirano)
+{
+    if (!sepet.locate(SIRANO, sirano))
+        return;
+    const int yeni = sepet.value(SEC).toInt() == 0 ? 1 : 0;
+    sepet.edit();
+    sepet.setValue(SEC, yeni);
+    sepet.post();
+    SecimGuncelle(sirano, yeni);
+    emit degisti();
+}
+
+bool SepetServisi::SatirSil(int sirano)
+{
+    if (!sepet.locate(SIRANO, sirano))
+        return false;
+    const QString aciklama = sepet.value(QStringLiteral("BARKOD")).toString() + u'-'
+        + sepet.value(QStringLiteral("STOKADI")).toString();
+    FrameB frame(m_bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        frame.proxy().SepetSatirSil(freshCopy(m_sbilgi), sirano, aciklama);
+        return true;
+    } catch (const std::exception &error) {
+        hata(error);
+        return false;
+    }
+}
+
+bool SepetServisi::HepsiniSil()
+{
+    FrameB frame(m_bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        frame.proxy().SepetHepsiniSil(freshCopy(m_sbilgi));
+        return true;
+    } catch (const std::exception &error) {
+        hata(error);
+        return false;
+    }
+}
+
+bool SepetServisi::SiparisGonder(int KN, int kt, int td, const QString &aciklama)
+{
+    const TSonucBilgisi &s = m_sbilgi;
+    FrameB frame(m_bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        return frame.proxy().SiparisKaydet(freshCopy(s), s.CARINO(), td, kt, aciklama, s.Sirano(), KN);
+    } catch (const std::exception &) {
+        return false; // the caller says the order was not sent
+    }
+}
