@@ -1,3 +1,6 @@
+#include "cart/SepetSekmesi.h"
+#include "cart/SepetServisi.h"
+#include "catalogue/StokListesiSekmesi.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
 #include "server/MessagePresenter.h"
@@ -49,6 +52,10 @@ int main(int argc, char **argv)
     applyVisualStyle(app);
 
     TForm1 Form1;
+    // The tabs register themselves with the frame; what they share is a service the frame owns.
+    auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
+    SepetSekmesiKur(Form1, *sepet);
+    StokListesiSekmesiKur(Form1, *sepet);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.

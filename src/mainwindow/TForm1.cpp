@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
@@ -33,7 +34,6 @@ TForm1::TForm1(QWidget *parent)
     ustPanelKur(merkez);
     aramaCubuguKur(merkez);
     sekmeleriKur(merkez);
-    katalogKur();
     durumAciklamasiKur(merkez);
     altPanelKur(merkez);
     setCentralWidget(merkez);
@@ -111,7 +111,7 @@ void TForm1::CariDegistir()
     if (m_cariSecimDialogu)
         m_cariSecimDialogu(this, bagc, *sbilgi);
     AnaBilgiAl();
-    katalogCariDegisti();
+    emit cariDegisti();
     sPageControl1->setTabText(sPageControl1->indexOf(sstoklistesi), SayiliBaslik(0, QStringLiteral("Stok Listesi")));
     sPageControl1->setCurrentWidget(sstoklistesi);
     araedit->selectAll();
@@ -121,6 +121,32 @@ void TForm1::CariDegistir()
 void TForm1::setSekmeIsleyicileri(QWidget *tab, std::function<void()> shown, std::function<void()> hidden)
 {
     m_sekmeIsleyicileri.insert(tab, {std::move(shown), std::move(hidden)});
+}
+
+QWidget *TForm1::sekmeSayfasi(const QString &name) const
+{
+    for (int i = 0; i < sPageControl1->count(); ++i) {
+        if (sPageControl1->widget(i)->objectName() == name)
+            return sPageControl1->widget(i);
+    }
+    throw std::logic_error("The main window has no tab " + name.toStdString());
+}
+
+QWidget *TForm1::yuklemeAnimasyonu(const QString &name) const
+{
+    if (auto *animation = findChild<LoadingAnimation *>(name))
+        return animation;
+    throw std::logic_error("The main window has no loading animation " + name.toStdString());
+}
+
+void TForm1::sekmeBasligiYaz(QWidget *sayfa, const QString &text)
+{
+    sPageControl1->setTabText(sPageControl1->indexOf(sayfa), text);
+}
+
+void TForm1::sekmeyiAc(QWidget *sayfa)
+{
+    sPageControl1->setCurrentWidget(sayfa);
 }
 
 void TForm1::sekmeDegisti(int index)

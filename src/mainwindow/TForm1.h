@@ -21,9 +21,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QToolButton;
-class Sepet;
-class SepetServisi;
-class StokListesi;
 
 // The main window: header, search bar, banner places, the tabs, the status legend and the
 // bottom strip. Everything else the program shows is a dialog opened from here.
@@ -69,7 +66,21 @@ public:
     // Runs `shown` each time `tab` becomes the current tab and `hidden` when it stops being it.
     void setSekmeIsleyicileri(QWidget *tab, std::function<void()> shown, std::function<void()> hidden = {});
 
+    // What a tab finds in the frame when it registers itself: its page by name ("sstoklistesi",
+    // "ssepet", ...), its loading animation in the search bar ("gifstokara", ...), the search edit.
+    // An unknown name throws std::logic_error.
+    QWidget *sekmeSayfasi(const QString &name) const;
+    QWidget *yuklemeAnimasyonu(const QString &name) const;
+    QLineEdit *aramaKutusu() const { return araedit; }
+    void sekmeBasligiYaz(QWidget *sayfa, const QString &text);
+    void sekmeyiAc(QWidget *sayfa);
+
 signals:
+    // "Ara" and "Temizle" of the search bar.
+    void araIstendi();
+    void temizleIstendi();
+    // A representative has chosen another customer; the session record holds it.
+    void cariDegisti();
     // The start-up loaders have all ended and their continuation has run.
     void baslangicBitti();
 
@@ -90,9 +101,6 @@ private:
     void altPanelKur(QWidget *parent);
     QWidget *sekmeEkle(const QString &name, const QString &caption, int icon);
     void sekmeDegisti(int index);
-    // The stock list and cart tabs inside their pages, wired to the search bar.
-    void katalogKur();
-    void katalogCariDegisti();
 
     // Start-up
     void kimlikDoldur();
@@ -109,9 +117,6 @@ private:
     rol::RolGorunumu m_rol;
     bool m_rolUygulandi = false;
     QHash<QString, QPointer<DataGrid>> m_rolGridleri;
-    StokListesi *m_stokListesi = nullptr;
-    Sepet *m_sepet = nullptr;
-    SepetServisi *m_sepetServisi = nullptr;
     GirisDialogu m_girisDialogu;
     CariSecimDialogu m_cariSecimDialogu;
     QHash<QWidget *, SekmeIsleyicileri> m_sekmeIsleyicileri;

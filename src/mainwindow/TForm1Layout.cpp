@@ -139,6 +139,8 @@ void TForm1::aramaCubuguKur(QWidget *parent)
     SpeedButton1 = iconButton(QStringLiteral("SpeedButton1"), artwork::temizleIkonu(), QStringLiteral("Temizle"), panel);
     row->addWidget(SpeedButton2);
     row->addWidget(SpeedButton1);
+    connect(SpeedButton2, &QToolButton::clicked, this, &TForm1::araIstendi);
+    connect(SpeedButton1, &QToolButton::clicked, this, &TForm1::temizleIstendi);
 
     musteritus = new QToolButton(panel);
     musteritus->setObjectName(QStringLiteral("musteritus"));
