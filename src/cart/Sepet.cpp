@@ -362,7 +362,6 @@ void Sepet::Button1Click()
     }
     auto dialog = orders::TONAYSIP::Ac(window(), geneltoplaml->text(), servis.sessionRecord(), lbluyarbakiye->text(),
                                        servis.connection());
-    dialog->Label3->setText(lbluyarbakiye->text());
     if (dialog->exec() != QDialog::Accepted)
         return;
     if (servis.SiparisGonder(dialog->KN(), dialog->kt(), dialog->td(), dialog->aciklama())) {

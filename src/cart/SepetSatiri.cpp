@@ -5,7 +5,6 @@
 #include "cart/Tstokayarinti.h"
 #include "model/TSonucBilgisi.h"
 #include "widgets/Artwork.h"
-#include "widgets/AsyncResim.h"
 
 void SepetSatirDegistir(QWidget *owner, SepetServisi &servis, int sirano)
 {
@@ -13,9 +12,9 @@ void SepetSatirDegistir(QWidget *owner, SepetServisi &servis, int sirano)
     if (!sepet.locate(QStringLiteral("SIRANO"), sirano))
         return;
     orders::Tstokayarinti dialog(owner);
-    dialog.Image1->setResim(artwork::logo());
-    StokResmiYukle(servis.connection(), sepet.value(QStringLiteral("STOKNO")).toInt(), dialog.Image1);
-    dialog.doldur(orders::Tstokayarinti::Kip::SepetSatiri, sepet, servis.sessionRecord().MusteriTipi());
+    const QPixmap resim = StokResmiYukle(servis.connection(), sepet.value(QStringLiteral("STOKNO")).toInt(),
+                                         artwork::logo());
+    dialog.doldur(orders::Tstokayarinti::Kip::SepetSatiri, sepet, servis.sessionRecord().MusteriTipi(), resim);
     if (dialog.exec() != QDialog::Accepted)
         return;
     // A change the server took has reloaded the cart already.

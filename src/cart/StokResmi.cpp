@@ -3,7 +3,6 @@
 #include "server/CallFrame.h"
 #include "server/MessagePresenter.h"
 #include "server/StreamCopy.h"
-#include "widgets/AsyncResim.h"
 #include "wire/Rpc.h"
 
 #include <QImage>
@@ -20,22 +19,23 @@ QString hataTuru(const std::exception &error)
 
 } // namespace
 
-void StokResmiYukle(Connection &bagc, int stokno, ResimKutusu *resim)
+QPixmap StokResmiYukle(Connection &bagc, int stokno, const QPixmap &yoksa)
 {
     FrameB frame(bagc, 1);
     if (!frame.opened())
-        return;
+        return yoksa;
     try {
         qint64 boy = 0;
         QIODevice *stream = frame.proxy().ResimVer5(stokno, boy);
         const std::optional<QByteArray> bytes = copyStream(stream, boy);
         if (!bytes)
-            return;
+            return yoksa;
         const QImage image = QImage::fromData(*bytes, "JPEG");
         if (image.isNull())
             throw std::runtime_error("The picture is not a JPEG picture");
-        resim->setResim(QPixmap::fromImage(image));
+        return QPixmap::fromImage(image);
     } catch (const std::exception &error) {
         ShowMessage(hataTuru(error) + u": " + QString::fromUtf8(error.what()));
+        return yoksa;
     }
 }

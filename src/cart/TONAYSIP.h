@@ -35,8 +35,6 @@ public:
     int KN() const { return m_KN; }
     QString aciklama() const;
 
-    QLabel *Label3 = nullptr; // the warning text the caller passes
-
 private:
     TONAYSIP(QWidget *owner, TSonucBilgisi &sbilgi, Connection &bagc);
     void kur();
@@ -61,6 +59,7 @@ private:
     QLabel *uyarikargo = nullptr;
     QPlainTextEdit *aciklamagir = nullptr;
     QLabel *Label1 = nullptr;
+    QLabel *Label3 = nullptr; // the warning text the opener passes
     QLabel *Label2 = nullptr;
     QPushButton *Button1 = nullptr;
     QPushButton *Button2 = nullptr;

@@ -183,8 +183,9 @@ void Tstokayarinti::alanlariAc(bool acik)
         oran->setReadOnly(!acik);
 }
 
-void Tstokayarinti::doldur(Kip kip, const data::DataSet &kaynak, int musteriTipi)
+void Tstokayarinti::doldur(Kip kip, const data::DataSet &kaynak, int musteriTipi, const QPixmap &resim)
 {
+    Image1->setResim(resim);
     auto metin = [&](const char *field) { return kaynak.value(QLatin1String(field)).toString(); };
     auto sayi = [&](const char *field) { return kaynak.value(QLatin1String(field)).toDouble(); };
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QGridLayout;
+class QPixmap;
 class QLabel;
 class QPushButton;
 class QSpinBox;
@@ -17,9 +18,9 @@ namespace data { class DataSet; }
 
 namespace orders {
 
-// "Sepete Ekle": one stock item and the cart line the user makes of it. The opener fills it,
-// shows it modally and, after OK, reads the quantity, the unit price and the rates back. It talks
-// to no server; only its web picture loads by itself.
+// "Sepete Ekle": one stock item and the cart line the user makes of it. The opener hands it the
+// row and the item's picture in doldur, shows it modally and, after OK, reads the quantity, the
+// unit price and the rates back. It talks to no server; only its web picture loads by itself.
 class Tstokayarinti final : public QDialog
 {
     Q_OBJECT
@@ -34,8 +35,9 @@ public:
     static std::unique_ptr<Tstokayarinti> Ac(QWidget *owner, int stokno);
 
     // Header, VAT rate, price, rates, quantity and captions from the current row of `kaynak`,
-    // and what the customer's type unlocks. A missing field throws std::runtime_error.
-    void doldur(Kip kip, const data::DataSet &kaynak, int musteriTipi);
+    // what the customer's type unlocks, and the item's own picture (`Image1`). A missing field
+    // throws std::runtime_error.
+    void doldur(Kip kip, const data::DataSet &kaynak, int musteriTipi, const QPixmap &resim = {});
 
     int stokno() const { return m_stokno; }
     double kdvoran() const { return m_kdvoran; }
@@ -51,9 +53,6 @@ public:
     bool IndirimVarmi() const;
     void KdvDus();
 
-    ResimKutusu *Image1 = nullptr;
-    TAsyncResim *AsyncResim1 = nullptr;
-
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -67,6 +66,8 @@ private:
     void FormActivate();
     void alanlariAc(bool acik);
 
+    ResimKutusu *Image1 = nullptr;
+    TAsyncResim *AsyncResim1 = nullptr;
     int m_stokno = 0;
     double m_kdvoran = 0;
     bool m_gosterildi = false;

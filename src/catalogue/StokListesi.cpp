@@ -12,7 +12,6 @@
 #include "server/CallFrame.h"
 #include "server/MessagePresenter.h"
 #include "widgets/Artwork.h"
-#include "widgets/AsyncResim.h"
 #include "widgets/DataGrid.h"
 
 #include <QCoreApplication>
@@ -225,10 +224,9 @@ void StokListesi::cxGrid1DBTableView1DblClick()
         return;
     }
     auto dialog = orders::Tstokayarinti::Ac(window(), stokno);
-    dialog->Image1->setResim(artwork::logo());
-    StokResmiYukle(*m_baglam.bagc, stokno, dialog->Image1);
+    const QPixmap resim = StokResmiYukle(*m_baglam.bagc, stokno, artwork::logo());
     try {
-        dialog->doldur(orders::Tstokayarinti::Kip::StokListesi, stok, m_baglam.sbilgi->MusteriTipi());
+        dialog->doldur(orders::Tstokayarinti::Kip::StokListesi, stok, m_baglam.sbilgi->MusteriTipi(), resim);
     } catch (const std::exception &error) {
         hata(error);
         return;

@@ -12,9 +12,7 @@ int girisFormu(QWidget *, Connection &bagim, TSonucBilgisi &Bilgim)
 {
     if (gelistirmeOturumu(Bilgim))
         return mrOk;
-    Tgirisform girisform;
-    girisform.bagim = &bagim;
-    girisform.Bilgim = &Bilgim;
+    Tgirisform girisform(bagim, Bilgim);
     return girisform.exec() == QDialog::Accepted ? mrOk : mrCancel;
 }
 

@@ -77,8 +77,10 @@ static void kaynaklariYukle()
     Q_UNUSED(yuklendi);
 }
 
-Tgirisform::Tgirisform()
+Tgirisform::Tgirisform(Connection &bagim, TSonucBilgisi &Bilgim)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , bagim(&bagim)
+    , Bilgim(&Bilgim)
 {
     kaynaklariYukle();
     kontrolleriKur();

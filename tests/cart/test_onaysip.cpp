@@ -156,7 +156,7 @@ void TestOnaySip::summaryAndWarning()
     auto dialog = ac();
     QCOMPARE(dialog->findChild<QLabel *>(u"Label2"_qs)->text(),
              u"Kullanıcı: Ayşe Kaya\nCari     : Kaya Oto\nTutar    : 1.234,56"_qs);
-    QCOMPARE(dialog->Label3->text(), u"Vadesi geçmiş fatura var"_qs);
+    QCOMPARE(dialog->findChild<QLabel *>(u"Label3"_qs)->text(), u"Vadesi geçmiş fatura var"_qs);
 }
 
 void TestOnaySip::validations()

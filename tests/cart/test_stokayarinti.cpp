@@ -73,6 +73,7 @@ private slots:
     void cartLineKeepsQuantityAndRates();
     void keys();
     void amountEditor();
+    void itemPictureIsHandedIn();
     void webPictureAddress();
 };
 
@@ -253,15 +254,26 @@ void TestStokayarinti::amountEditor()
     QCOMPARE(edit.value(), 12.34);
 }
 
+void TestStokayarinti::itemPictureIsHandedIn()
+{
+    data::DataSet stok;
+    stokSatiri(stok, 10, 0, 0, 20, 0);
+    QPixmap resim(7, 5);
+    resim.fill(Qt::red);
+    auto dialog = Tstokayarinti::Ac(nullptr, 42);
+    dialog->doldur(Kip::StokListesi, stok, 5, resim);
+    QCOMPARE(child<ResimKutusu>(*dialog, "Image1")->resim().size(), QSize(7, 5));
+}
+
 void TestStokayarinti::webPictureAddress()
 {
     auto listed = Tstokayarinti::Ac(nullptr, 42);
     listed->show();
-    QCOMPARE(listed->AsyncResim1->Url(), u"http://127.0.0.1:9/resimgoster.ashx?id=42"_qs);
+    QCOMPARE(child<TAsyncResim>(*listed, "AsyncResim1")->Url(), u"http://127.0.0.1:9/resimgoster.ashx?id=42"_qs);
 
     Tstokayarinti plain(nullptr);
     plain.show();
-    QCOMPARE(plain.AsyncResim1->Url(), u"http://127.0.0.1:9/resimgoster.ashx?id=0"_qs);
+    QCOMPARE(child<TAsyncResim>(plain, "AsyncResim1")->Url(), u"http://127.0.0.1:9/resimgoster.ashx?id=0"_qs);
 }
 
 QTEST_MAIN(TestStokayarinti)

@@ -110,9 +110,7 @@ void GirisformTest::open(const QString &machineId)
         m_workstation = std::make_unique<Workstation>(machineId);
     m_bagc = std::make_unique<Connection>();
     m_bilgi = std::make_unique<TSonucBilgisi>();
-    m_giris = std::make_unique<Tgirisform>();
-    m_giris->bagim = m_bagc.get();
-    m_giris->Bilgim = m_bilgi.get();
+    m_giris = std::make_unique<Tgirisform>(*m_bagc, *m_bilgi);
     m_giris->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_giris.get()));
 }
@@ -194,7 +192,7 @@ void GirisformTest::settingsReadBack()
     QCOMPARE(m_giris->result(), int(QDialog::Accepted));
 
     // The next start reads what this one wrote; an unchecked box keeps the file but not the boxes.
-    m_giris = std::make_unique<Tgirisform>();
+    m_giris = std::make_unique<Tgirisform>(*m_bagc, *m_bilgi);
     QCOMPARE(m_giris->benihatirla->isChecked(), remember);
     QCOMPARE(m_giris->adi->text(), remember ? user.name.toUpper() : QString());
     QCOMPARE(m_giris->sifre->text(), remember ? fixturePassword() : QString());
