@@ -13,6 +13,7 @@
 #include "server/MessagePresenter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DurumKolonu.h"
+#include "wire/columns/Sepet.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -30,10 +31,12 @@
 
 namespace {
 
-GridColumn kolon(const char *field, const QString &caption, int weight, bool visible, bool offered = true)
+namespace k = wire::columns::sepet;
+
+GridColumn kolon(QLatin1StringView field, const QString &caption, int weight, bool visible, bool offered = true)
 {
     GridColumn c;
-    c.field = QLatin1String(field);
+    c.field = field;
     c.caption = caption;
     c.weight = weight;
     c.visible = visible;
@@ -43,54 +46,54 @@ GridColumn kolon(const char *field, const QString &caption, int weight, bool vis
 
 QList<GridColumn> sepetKolonlari()
 {
-    GridColumn sec = kolon("SEC", QStringLiteral("Seç"), 1, true, false);
+    GridColumn sec = kolon(k::SEC, QStringLiteral("Seç"), 1, true, false);
     sec.kind = ColumnKind::CheckBox;
     sec.alignment = Qt::AlignCenter;
-    GridColumn indirim = kolon("INDIRIMYAZI", QStringLiteral("İndirim Oran"), 2, true);
+    GridColumn indirim = kolon(k::INDIRIMYAZI, QStringLiteral("İndirim Oran"), 2, true);
     indirim.alignment = Qt::AlignCenter;
-    GridColumn durum = durumKolonu(QStringLiteral("DURUM"), QStringLiteral("Durum"), false);
+    GridColumn durum = durumKolonu(k::DURUM, QStringLiteral("Durum"), false);
     QList<GridColumn> columns = {
         sec,
-        kolon("VERILISTARIHI", QStringLiteral("Sipariş Tarihi"), 1, true),
-        kolon("SIRANO", QString(), 0, false, false),
-        kolon("SIPARISNO", QStringLiteral("Sipariş No"), 0, false),
-        kolon("CARINO", QString(), 0, false, false),
-        kolon("TARIH", QStringLiteral("Tarih"), 1, false),
-        kolon("AKTAR", QString(), 0, false, false),
-        kolon("STOKNO", QString(), 0, false, false),
-        kolon("BARKOD", QStringLiteral("Barkod"), 2, true),
-        kolon("FINISHKOD", QStringLiteral("FinishKod"), 2, true),
-        kolon("OEMNO", QStringLiteral("OEMNo"), 2, true),
-        kolon("STOKADI", QStringLiteral("Stok Açıklama"), 3, true),
-        kolon("MIKTAR", QStringLiteral("Miktar"), 1, true),
-        kolon("BIRIMFIYAT", QStringLiteral("Birim Fiyat"), 1, true),
-        kolon("TUTAR", QStringLiteral("Tutar"), 1, true),
+        kolon(k::VERILISTARIHI, QStringLiteral("Sipariş Tarihi"), 1, true),
+        kolon(k::SIRANO, QString(), 0, false, false),
+        kolon(k::SIPARISNO, QStringLiteral("Sipariş No"), 0, false),
+        kolon(k::CARINO, QString(), 0, false, false),
+        kolon(k::TARIH, QStringLiteral("Tarih"), 1, false),
+        kolon(k::AKTAR, QString(), 0, false, false),
+        kolon(k::STOKNO, QString(), 0, false, false),
+        kolon(k::BARKOD, QStringLiteral("Barkod"), 2, true),
+        kolon(k::FINISHKOD, QStringLiteral("FinishKod"), 2, true),
+        kolon(k::OEMNO, QStringLiteral("OEMNo"), 2, true),
+        kolon(k::STOKADI, QStringLiteral("Stok Açıklama"), 3, true),
+        kolon(k::MIKTAR, QStringLiteral("Miktar"), 1, true),
+        kolon(k::BIRIMFIYAT, QStringLiteral("Birim Fiyat"), 1, true),
+        kolon(k::TUTAR, QStringLiteral("Tutar"), 1, true),
         indirim,
-        kolon("INDIRIMORANI1", QStringLiteral("İndirim Oranı %"), 1, false, false),
-        kolon("INDIRIMORANI2", QString(), 1, false, false),
-        kolon("INDIRIMORANI3", QString(), 1, false, false),
-        kolon("INDIRIMTUTAR", QStringLiteral("İndirim Tutar"), 1, false, false),
-        kolon("NETBIRIMFIYAT", QStringLiteral("Net Fiyat"), 1, true),
-        kolon("KDV", QStringLiteral("KDV"), 1, true),
-        kolon("VERGITUTARI", QStringLiteral("Vergi Tutarı"), 1, true),
-        kolon("NETTUTAR", QStringLiteral("Net Tutar"), 1, true),
-        kolon("KUR", QStringLiteral("Kur"), 1, false),
+        kolon(k::INDIRIMORANI1, QStringLiteral("İndirim Oranı %"), 1, false, false),
+        kolon(k::INDIRIMORANI2, QString(), 1, false, false),
+        kolon(k::INDIRIMORANI3, QString(), 1, false, false),
+        kolon(k::INDIRIMTUTAR, QStringLiteral("İndirim Tutar"), 1, false, false),
+        kolon(k::NETBIRIMFIYAT, QStringLiteral("Net Fiyat"), 1, true),
+        kolon(k::KDV, k::KDV, 1, true),
+        kolon(k::VERGITUTARI, QStringLiteral("Vergi Tutarı"), 1, true),
+        kolon(k::NETTUTAR, QStringLiteral("Net Tutar"), 1, true),
+        kolon(k::KUR, QStringLiteral("Kur"), 1, false),
     };
-    for (const char *field : {"KURTL", "VERENIDNO", "TESLIMID", "KARGOID", "IDNO", "VERENSIRANO"})
+    for (QLatin1StringView field : {k::KURTL, k::VERENIDNO, k::TESLIMID, k::KARGOID, k::IDNO, k::VERENSIRANO})
         columns.append(kolon(field, QString(), 1, false, false));
-    columns += {kolon("SAAT", QStringLiteral("Saat"), 1, false), kolon("ACIKLAMA", QStringLiteral("Açıklama"), 1, false),
-                kolon("VEREN", QStringLiteral("Veren"), 1, true), kolon("CARIKOD", QStringLiteral("Cari Kod"), 1, false, false),
-                kolon("CARIADI", QStringLiteral("Cari Adı"), 1, false, false)};
-    for (const char *field : {"OEM1", "OEM2", "OEM3", "OEM4"})
-        columns.append(kolon(field, QLatin1String(field), 1, false));
-    columns += {kolon("STOK_STOKNO", QString(), 1, false, false), kolon("URETICIKODU", QString(), 1, false, false)};
-    for (const char *field : {"DIGERADI", "DPKOD", "PKOD"})
-        columns.append(kolon(field, QLatin1String(field), 1, false));
-    columns += {kolon("MARKA", QStringLiteral("Marka"), 1, false), kolon("MODEL", QStringLiteral("Model"), 1, false),
-                kolon("ANAGRUP", QStringLiteral("Ana Grup"), 1, false),
-                kolon("OZELKOD", QStringLiteral("Özel Kod"), 1, false), durum,
-                kolon("KALAN", QStringLiteral("Kalan"), 1, false, false),
-                kolon("INDIRIMORANI4", QString(), 0, false)};
+    columns += {kolon(k::SAAT, QStringLiteral("Saat"), 1, false), kolon(k::ACIKLAMA, QStringLiteral("Açıklama"), 1, false),
+                kolon(k::VEREN, QStringLiteral("Veren"), 1, true), kolon(k::CARIKOD, QStringLiteral("Cari Kod"), 1, false, false),
+                kolon(k::CARIADI, QStringLiteral("Cari Adı"), 1, false, false)};
+    for (QLatin1StringView field : {k::OEM1, k::OEM2, k::OEM3, k::OEM4})
+        columns.append(kolon(field, field, 1, false));
+    columns += {kolon(k::STOK_STOKNO, QString(), 1, false, false), kolon(k::URETICIKODU, QString(), 1, false, false)};
+    for (QLatin1StringView field : {k::DIGERADI, k::DPKOD, k::PKOD})
+        columns.append(kolon(field, field, 1, false));
+    columns += {kolon(k::MARKA, QStringLiteral("Marka"), 1, false), kolon(k::MODEL, QStringLiteral("Model"), 1, false),
+                kolon(k::ANAGRUP, QStringLiteral("Ana Grup"), 1, false),
+                kolon(k::OZELKOD, QStringLiteral("Özel Kod"), 1, false), durum,
+                kolon(k::KALAN, QStringLiteral("Kalan"), 1, false, false),
+                kolon(k::INDIRIMORANI4, QString(), 0, false)};
     return columns;
 }
 
@@ -149,9 +152,9 @@ void Sepet::kur()
     cxGrid2->setStyles(styles);
     cxGrid2->setRowHeight(60);
     cxGrid2->setHeaderHeight(40);
-    cxGrid2->setSummaries({{QStringLiteral("VERILISTARIHI"), SummaryKind::Count, {}},
-                           {QStringLiteral("MIKTAR"), SummaryKind::Sum, {}},
-                           {QStringLiteral("NETTUTAR"), SummaryKind::Sum, {}}});
+    cxGrid2->setSummaries({{k::VERILISTARIHI, SummaryKind::Count, {}},
+                           {k::MIKTAR, SummaryKind::Sum, {}},
+                           {k::NETTUTAR, SummaryKind::Sum, {}}});
     cxGrid2->setDataSet(&servis.veri());
     cxGrid2->installEventFilter(this);
     layout->addWidget(cxGrid2, 1);
@@ -307,8 +310,8 @@ bool Sepet::odakliSatir(int &sirano)
     const int row = cxGrid2->focusedRow();
     if (row < 0)
         return false;
-    sirano = cxGrid2->focusedValue(QStringLiteral("SIRANO")).toInt();
-    return servis.veri().locate(QStringLiteral("SIRANO"), sirano);
+    sirano = cxGrid2->focusedValue(k::SIRANO).toInt();
+    return servis.veri().locate(k::SIRANO, sirano);
 }
 
 void Sepet::Deitir1Click()
@@ -316,7 +319,7 @@ void Sepet::Deitir1Click()
     int sirano = 0;
     if (!odakliSatir(sirano))
         return;
-    if (cxGrid2->focusedField().compare(u"SEC", Qt::CaseInsensitive) != 0) {
+    if (cxGrid2->focusedField().compare(k::SEC, Qt::CaseInsensitive) != 0) {
         SepetSatirDegistir(sirano);
         return;
     }

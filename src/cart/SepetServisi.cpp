@@ -4,16 +4,18 @@
 #include "model/TSonucBilgisi.h"
 #include "server/CallFrame.h"
 #include "server/MessagePresenter.h"
+#include "wire/columns/Sepet.h"
+#include "wire/columns/StokListesi.h"
 
 namespace {
+
+namespace kolon = wire::columns::sepet;
+namespace stok = wire::columns::stokListesi;
 
 void hata(const std::exception &error)
 {
     MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
 }
-
-const QString SIRANO = QStringLiteral("SIRANO");
-const QString SEC = QStringLiteral("SEC");
 
 } // namespace
 
@@ -59,25 +61,25 @@ std::optional<int> SepetServisi::satirBul(int stokno)
 {
     if (!sepet.isActive())
         SepetGetir();
-    if (!sepet.isActive() || !sepet.locate(QStringLiteral("STOKNO"), stokno))
+    if (!sepet.isActive() || !sepet.locate(kolon::STOKNO, stokno))
         return std::nullopt;
-    return sepet.value(SIRANO).toInt();
+    return sepet.value(kolon::SIRANO).toInt();
 }
 
 bool SepetServisi::SepetEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat,
                              double miktar)
 {
     const TSonucBilgisi &s = m_sbilgi;
-    auto alan = [&](const char *name) { return kaynak.value(QLatin1String(name)); };
+    auto alan = [&](QLatin1StringView name) { return kaynak.value(name); };
     int sonuc = 0;
     {
         FrameB frame(m_bagc, 1);
         if (!frame.opened())
             return false;
         try {
-            sonuc = frame.proxy().SepetEkle2(freshCopy(s), s.CARINO(), alan("STOK_STOKNO").toInt(),
-                                             alan("BARKOD").toString(), alan("ADI").toString(), miktar,
-                                             alan("KDV").toInt(), fiyat, oranlar[0], s.Sirano(), alan("K").toInt(),
+            sonuc = frame.proxy().SepetEkle2(freshCopy(s), s.CARINO(), alan(stok::STOK_STOKNO).toInt(),
+                                             alan(stok::BARKOD).toString(), alan(stok::ADI).toString(), miktar,
+                                             alan(stok::KDV).toInt(), fiyat, oranlar[0], s.Sirano(), alan(stok::K).toInt(),
                                              oranlar[1], oranlar[2], oranlar[3]);
         } catch (const std::exception &error) {
             hata(error);
@@ -91,10 +93,10 @@ bool SepetServisi::SepetEkle(const data::DataSet &kaynak, const orders::Oranlar 
 
 bool SepetServisi::SatirGuncelle(int sirano, double miktar, double fiyat)
 {
-    if (!sepet.locate(SIRANO, sirano))
+    if (!sepet.locate(kolon::SIRANO, sirano))
         return false;
     const TSonucBilgisi &s = m_sbilgi;
-    auto alan = [&](const char *name) { return sepet.value(QLatin1String(name)); };
+    auto alan = [&](QLatin1StringView name) { return sepet.value(name); };
     int sonuc = 0;
     {
         FrameB frame(m_bagc, 1);
@@ -102,9 +104,10 @@ bool SepetServisi::SatirGuncelle(int sirano, double miktar, double fiyat)
             return false;
         try {
             sonuc = frame.proxy().SepetGuncelle2(
-                freshCopy(s), s.CARINO(), 0, alan("BARKOD").toString(), alan("STOKADI").toString(), miktar,
-                alan("KDV").toInt(), fiyat, alan("INDIRIMORANI1").toDouble(), s.Sirano(), sirano,
-                alan("INDIRIMORANI2").toDouble(), alan("INDIRIMORANI3").toDouble(), alan("INDIRIMORANI4").toDouble());
+                freshCopy(s), s.CARINO(), 0, alan(kolon::BARKOD).toString(), alan(kolon::STOKADI).toString(), miktar,
+                alan(kolon::KDV).toInt(), fiyat, alan(kolon::INDIRIMORANI1).toDouble(), s.Sirano(), sirano,
+                alan(kolon::INDIRIMORANI2).toDouble(), alan(kolon::INDIRIMORANI3).toDouble(),
+                alan(kolon::INDIRIMORANI4).toDouble());
         } catch (const std::exception &error) {
             hata(error);
         }
@@ -120,9 +123,9 @@ void SepetServisi::Secim(int secim)
     for (int row = 0; row < sepet.recordCount(); ++row) {
         sepet.setRecNo(row);
         sepet.edit();
-        sepet.setValue(SEC, secim);
+        sepet.setValue(kolon::SEC, secim);
         sepet.post();
-        SecimGuncelle(sepet.value(SIRANO).toInt(), secim);
+        SecimGuncelle(sepet.value(kolon::SIRANO).toInt(), secim);
     }
     emit degisti();
 }
@@ -141,11 +144,11 @@ void SepetServisi::SecimGuncelle(int sirano, int secim)
 
 void SepetServisi::secimDegistir(int sirano)
 {
-    if (!sepet.locate(SIRANO, sirano))
+    if (!sepet.locate(kolon::SIRANO, sirano))
         return;
-    const int yeni = sepet.value(SEC).toInt() == 0 ? 1 : 0;
+    const int yeni = sepet.value(kolon::SEC).toInt() == 0 ? 1 : 0;
     sepet.edit();
-    sepet.setValue(SEC, yeni);
+    sepet.setValue(kolon::SEC, yeni);
     sepet.post();
     SecimGuncelle(sirano, yeni);
     emit degisti();
@@ -153,10 +156,9 @@ void SepetServisi::secimDegistir(int sirano)
 
 bool SepetServisi::SatirSil(int sirano)
 {
-    if (!sepet.locate(SIRANO, sirano))
+    if (!sepet.locate(kolon::SIRANO, sirano))
         return false;
-    const QString aciklama = sepet.value(QStringLiteral("BARKOD")).toString() + u'-'
-        + sepet.value(QStringLiteral("STOKADI")).toString();
+    const QString aciklama = sepet.value(kolon::BARKOD).toString() + u'-' + sepet.value(kolon::STOKADI).toString();
     FrameB frame(m_bagc, 1);
     if (!frame.opened())
         return false;

@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "data/Money.h"
+#include "wire/columns/Sepet.h"
 
 using data::Yuvarla;
 
@@ -10,14 +11,15 @@ SepetToplamlari sepetToplamlari(const data::DataSet &sepet)
     SepetToplamlari t;
     if (sepet.recordCount() == 0)
         return t;
-    auto sutun = [&](const char *name) {
-        const data::Field *field = sepet.fieldByName(QLatin1String(name));
+    auto sutun = [&](QLatin1StringView name) {
+        const data::Field *field = sepet.fieldByName(name);
         if (!field)
-            throw std::runtime_error(std::string("The cart has no field ") + name);
+            throw std::runtime_error("The cart has no field " + std::string(name.data(), size_t(name.size())));
         return field->index();
     };
-    const int sec = sutun("SEC"), tutar = sutun("TUTAR"), indirim = sutun("INDIRIMTUTAR"),
-              vergi = sutun("VERGITUTARI");
+    namespace kolon = wire::columns::sepet;
+    const int sec = sutun(kolon::SEC), tutar = sutun(kolon::TUTAR), indirim = sutun(kolon::INDIRIMTUTAR),
+              vergi = sutun(kolon::VERGITUTARI);
     for (int row = 0; row < sepet.recordCount(); ++row) {
         if (sepet.value(row, sec).toInt() != 1)
             continue;

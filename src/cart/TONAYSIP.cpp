@@ -4,6 +4,7 @@
 #include "model/TSonucBilgisi.h"
 #include "server/CallFrame.h"
 #include "server/MessagePresenter.h"
+#include "wire/columns/Kargolar.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -16,6 +17,8 @@
 namespace orders {
 
 namespace {
+
+namespace k = wire::columns::kargolar;
 
 QFont yazi(const QString &family, int pixels, bool bold = true)
 {
@@ -172,7 +175,7 @@ void TONAYSIP::KargolarDoldur(int kargoTuru)
     kargocombo->clear();
     kargocombo->addItem(QStringLiteral(" "));
     for (int row = 0; row < kargo.recordCount(); ++row)
-        kargocombo->addItem(kargo.value(row, kargo.fieldByName(QStringLiteral("ADI"))->index()).toString());
+        kargocombo->addItem(kargo.value(row, kargo.fieldByName(k::ADI)->index()).toString());
     if (kargocombo->count() == 2) {
         kargocombo->setCurrentIndex(1);
         kargocomboChange();
@@ -182,9 +185,9 @@ void TONAYSIP::KargolarDoldur(int kargoTuru)
 void TONAYSIP::kargocomboChange()
 {
     QString uyari;
-    if (kargo.recordCount() > 0 && kargo.fieldByName(QStringLiteral("UYARI"))
-        && kargo.locate(QStringLiteral("ADI"), kargocombo->currentText()))
-        uyari = kargo.value(QStringLiteral("UYARI")).toString();
+    if (kargo.recordCount() > 0 && kargo.fieldByName(k::UYARI)
+        && kargo.locate(k::ADI, kargocombo->currentText()))
+        uyari = kargo.value(k::UYARI).toString();
     uyarikargo->setText(uyari);
 }
 
@@ -203,8 +206,8 @@ void TONAYSIP::Button1Click()
         kargocombo->setFocus();
         return;
     }
-    m_KN = kargo.locate(QStringLiteral("ADI"), kargocombo->currentText())
-        ? kargo.value(QStringLiteral("SIRANO")).toInt()
+    m_KN = kargo.locate(k::ADI, kargocombo->currentText())
+        ? kargo.value(k::SIRANO).toInt()
         : 0;
     m_td = teslimbox->secilenId();
     m_kt = boxkargo->secilenId();

@@ -4,6 +4,8 @@
 #include "data/DataSet.h"
 #include "widgets/AsyncResim.h"
 #include "widgets/TutarEdit.h"
+#include "wire/columns/Sepet.h"
+#include "wire/columns/StokListesi.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -14,10 +16,14 @@
 #include <QSpinBox>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <array>
 
 namespace orders {
 
 namespace {
+
+namespace stok = wire::columns::stokListesi;
+namespace sepet = wire::columns::sepet;
 
 QFont girisFontu()
 {
@@ -186,57 +192,62 @@ void Tstokayarinti::alanlariAc(bool acik)
 void Tstokayarinti::doldur(Kip kip, const data::DataSet &kaynak, int musteriTipi, const QPixmap &resim)
 {
     Image1->setResim(resim);
-    auto metin = [&](const char *field) { return kaynak.value(QLatin1String(field)).toString(); };
-    auto sayi = [&](const char *field) { return kaynak.value(QLatin1String(field)).toDouble(); };
+    auto metin = [&](QLatin1StringView field) { return kaynak.value(field).toString(); };
+    auto sayi = [&](QLatin1StringView field) { return kaynak.value(field).toDouble(); };
 
+    // The new and campaign stock lists carry the stock list's columns.
     const bool sepetSatiri = kip == Kip::SepetSatiri;
-    adi->setText(metin(sepetSatiri ? "STOKADI" : "ADI"));
-    barkod->setText(metin("BARKOD"));
-    marka->setText(metin("MARKA"));
-    finishkod->setText(metin("FINISHKOD"));
-    model->setText(metin("MODEL"));
-    m_kdvoran = sayi("KDV");
+    adi->setText(metin(sepetSatiri ? sepet::STOKADI : stok::ADI));
+    barkod->setText(metin(stok::BARKOD));
+    marka->setText(metin(stok::MARKA));
+    finishkod->setText(metin(stok::FINISHKOD));
+    model->setText(metin(stok::MODEL));
+    m_kdvoran = sayi(stok::KDV);
     if (musteriTipi == 1 || musteriTipi == 2) {
         alanlariAc(true);
         GridPanel2->setVisible(kip != Kip::KampanyaliStoklar);
     }
 
-    auto fiyatVeOranlar = [&](const char *fiyat, const QString &oranOnEki) {
+    using Oranlar = std::array<QLatin1StringView, 4>;
+    const Oranlar stokOranlari{stok::IND1, stok::IND2, stok::IND3, stok::IND4};
+    const Oranlar satirOranlari{sepet::INDIRIMORANI1, sepet::INDIRIMORANI2, sepet::INDIRIMORANI3,
+                                sepet::INDIRIMORANI4};
+    auto fiyatVeOranlar = [&](QLatin1StringView fiyat, const Oranlar &oranlar) {
         birimfiyat->setValue(sayi(fiyat));
         for (int i = 0; i < 4; ++i)
-            edindirim[i]->setValue(kaynak.value(oranOnEki + QString::number(i + 1)).toDouble());
+            edindirim[i]->setValue(sayi(oranlar[size_t(i)]));
     };
     auto kampanyaBasliklari = [&] {
         Label2->setText(QStringLiteral("Kampanyalı Fiyat:"));
-        indirimoran->setText(u"Kampanyalı " + metin("INDIRIMYAZI"));
+        indirimoran->setText(u"Kampanyalı " + metin(stok::INDIRIMYAZI));
     };
 
     switch (kip) {
     case Kip::StokListesi: {
-        const int k = kaynak.value(QStringLiteral("K")).toInt();
+        const int k = kaynak.value(stok::K).toInt();
         if (k < 0)
             break;
-        fiyatVeOranlar("FIYAT", QStringLiteral("IND"));
+        fiyatVeOranlar(stok::FIYAT, stokOranlari);
         if (k == 0)
-            indirimoran->setText(u"İndirim: %" + metin("INDIRIMYAZI"));
+            indirimoran->setText(u"İndirim: %" + metin(stok::INDIRIMYAZI));
         else
             kampanyaBasliklari();
         break;
     }
     case Kip::YeniStoklar:
-        fiyatVeOranlar("FIYAT", QStringLiteral("IND"));
-        if (kaynak.value(QStringLiteral("K")).toInt() > 0)
+        fiyatVeOranlar(stok::FIYAT, stokOranlari);
+        if (kaynak.value(stok::K).toInt() > 0)
             kampanyaBasliklari();
         else
-            indirimoran->setText(u"İndirim:  % " + metin("INDIRIMYAZI"));
+            indirimoran->setText(u"İndirim:  % " + metin(stok::INDIRIMYAZI));
         break;
     case Kip::KampanyaliStoklar:
-        fiyatVeOranlar("FIYAT", QStringLiteral("IND"));
+        fiyatVeOranlar(stok::FIYAT, stokOranlari);
         kampanyaBasliklari();
         break;
     case Kip::SepetSatiri:
-        fiyatVeOranlar("BIRIMFIYAT", QStringLiteral("INDIRIMORANI"));
-        adet->setValue(int(sayi("MIKTAR")));
+        fiyatVeOranlar(sepet::BIRIMFIYAT, satirOranlari);
+        adet->setValue(int(sayi(sepet::MIKTAR)));
         break;
     }
 }

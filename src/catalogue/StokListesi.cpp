@@ -13,6 +13,7 @@
 #include "server/MessagePresenter.h"
 #include "widgets/Artwork.h"
 #include "widgets/DataGrid.h"
+#include "wire/columns/StokListesi.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -23,8 +24,9 @@
 
 namespace {
 
-const QStringList fiyatKolonlari = {QStringLiteral("KDVDAHIL"), QStringLiteral("NETFIYAT"),
-                                    QStringLiteral("KAMPFIYAT"), QStringLiteral("LISTEFIYAT1")};
+namespace k = wire::columns::stokListesi;
+
+const QLatin1StringView fiyatKolonlari[] = {k::KDVDAHIL, k::NETFIYAT, k::KAMPFIYAT, k::LISTEFIYAT1};
 
 void hata(const std::exception &error)
 {
@@ -72,7 +74,7 @@ StokListesi::StokListesi(StokListesiBaglami baglam, QWidget *parent)
     cxGrid1->setHeaderHeight(40);
     cxGrid1->setRowHeight(40);
     cxGrid1->setIndicatorWidth(5);
-    cxGrid1->setSummaries({{QStringLiteral("OEM1"), SummaryKind::Count, {}}});
+    cxGrid1->setSummaries({{k::OEM1, SummaryKind::Count, {}}});
     cxGrid1->setDataSet(&stok);
     cxGrid1->installEventFilter(this);
     layout->addWidget(cxGrid1);
@@ -149,7 +151,7 @@ void StokListesi::Ara()
         hedef->disableControls();
         try {
             hedef->SetData(frame.proxy().StokAraGetirVendrik(kod, freshCopy(*bilgi)));
-            if (!hedef->fieldByName(QStringLiteral("IND1")))
+            if (!hedef->fieldByName(k::IND1))
                 throw std::runtime_error("The search result has no IND1 field");
             data::SayiBicimle(*hedef);
             *basarisiz = false;
@@ -199,13 +201,13 @@ void StokListesi::StokGridDuzenle()
 {
     const bool genis = m_baglam.pencereGenisligi() > 1152;
     cxGrid1->setUpdatesEnabled(false);
-    for (const QString &field : fiyatKolonlari)
+    for (QLatin1StringView field : fiyatKolonlari)
         cxGrid1->setColumnVisible(field, genis);
     cxGrid1->setColumnVisible(FiyatBilgisiAlani, !genis);
     cxGrid1->setRowHeight(genis ? 60 : 100);
     cxGrid1->applyProportionalWidths();
     if (!genis) {
-        for (const QString &oem : {QStringLiteral("OEM1"), QStringLiteral("OEM2"), QStringLiteral("OEM3")})
+        for (QLatin1StringView oem : {k::OEM1, k::OEM2, k::OEM3})
             cxGrid1->setColumnWidth(oem, 80);
         cxGrid1->setColumnWidth(FiyatBilgisiAlani, 150);
     }
@@ -216,8 +218,8 @@ void StokListesi::cxGrid1DBTableView1DblClick()
 {
     if (cxGrid1->focusedRow() < 0)
         return;
-    const int stokno = cxGrid1->focusedValue(QStringLiteral("STOK_STOKNO")).toInt();
-    if (!stok.locate(QStringLiteral("STOK_STOKNO"), stokno))
+    const int stokno = cxGrid1->focusedValue(k::STOK_STOKNO).toInt();
+    if (!stok.locate(k::STOK_STOKNO, stokno))
         return;
     if (const std::optional<int> sirano = m_baglam.sepet->satirBul(stokno)) {
         SepetSatirDegistir(window(), *m_baglam.sepet, *sirano);

@@ -4,19 +4,22 @@
 #include "data/Money.h"
 #include "widgets/Artwork.h"
 #include "widgets/GridStyles.h"
+#include "wire/columns/StokListesi.h"
 
 #include <QPainter>
 #include <QStyle>
 
 namespace {
 
+namespace k = wire::columns::stokListesi;
+
 const QString paraBicimi = QStringLiteral("#,###,##0.00");
 
-GridColumn kolon(const char *field, const QString &caption, int weight, bool visible,
+GridColumn kolon(QLatin1StringView field, const QString &caption, int weight, bool visible,
                  ColumnKind kind = ColumnKind::WrappedText, bool offered = true)
 {
     GridColumn c;
-    c.field = QLatin1String(field);
+    c.field = field;
     c.caption = caption;
     c.weight = weight;
     c.visible = visible;
@@ -26,12 +29,12 @@ GridColumn kolon(const char *field, const QString &caption, int weight, bool vis
     return c;
 }
 
-GridColumn gizli(const char *field, int weight, bool offered = false)
+GridColumn gizli(QLatin1StringView field, int weight, bool offered = false)
 {
     return kolon(field, QString(), weight, false, ColumnKind::Text, offered);
 }
 
-GridColumn evetHayir(const char *field, const QString &caption)
+GridColumn evetHayir(QLatin1StringView field, const QString &caption)
 {
     GridColumn c = kolon(field, caption, 1, true, ColumnKind::YesNoIcon);
     c.withIcon(0, QIcon(artwork::evetHayirIkonu(0)), QStringLiteral("Hayır"));
@@ -39,9 +42,9 @@ GridColumn evetHayir(const char *field, const QString &caption)
     return c;
 }
 
-double sayi(const data::DataSet &stok, int row, const char *field)
+double sayi(const data::DataSet &stok, int row, QLatin1StringView field)
 {
-    const data::Field *f = stok.fieldByName(QLatin1String(field));
+    const data::Field *f = stok.fieldByName(field);
     return f ? stok.number(row, f->index()) : 0;
 }
 
@@ -62,18 +65,18 @@ QString fiyatBilgisiMetni(double listeFiyati, double kampanyaFiyati, double netF
 
 QList<GridColumn> stokKolonlari(const data::DataSet &stok, const GridStyles &styles)
 {
-    GridColumn resim = kolon("RESIM", QStringLiteral("Resim"), 1, true, ColumnKind::PictureIcon);
+    GridColumn resim = kolon(k::RESIM, QStringLiteral("Resim"), 1, true, ColumnKind::PictureIcon);
     resim.withIcon(1, QIcon(artwork::resimVarIkonu()), QStringLiteral("Var"));
     resim.alignment = Qt::AlignCenter;
-    GridColumn stokno = gizli("STOK_STOKNO", 1);
+    GridColumn stokno = gizli(k::STOK_STOKNO, 1);
     stokno.focusable = false;
-    GridColumn indirim = kolon("INDIRIMYAZI", QStringLiteral("İndirim Oran"), 2, true, ColumnKind::Text);
+    GridColumn indirim = kolon(k::INDIRIMYAZI, QStringLiteral("İndirim Oran"), 2, true, ColumnKind::Text);
     indirim.alignment = Qt::AlignCenter;
 
-    GridColumn fiyatBilgisi = kolon("FIYATBILGISI", QStringLiteral("Fiyat Bilgisi"), 2, false, ColumnKind::Drawn);
+    GridColumn fiyatBilgisi = kolon(FiyatBilgisiAlani, QStringLiteral("Fiyat Bilgisi"), 2, false, ColumnKind::Drawn);
     fiyatBilgisi.painter = [&stok, styles](QPainter *painter, const QStyleOptionViewItem &option, int row) {
-        const QString text = fiyatBilgisiMetni(sayi(stok, row, "LISTEFIYAT1"), sayi(stok, row, "KAMPFIYAT"),
-                                               sayi(stok, row, "NETFIYAT"), sayi(stok, row, "KDVDAHIL"));
+        const QString text = fiyatBilgisiMetni(sayi(stok, row, k::LISTEFIYAT1), sayi(stok, row, k::KAMPFIYAT),
+                                               sayi(stok, row, k::NETFIYAT), sayi(stok, row, k::KDVDAHIL));
         const bool secili = option.state & QStyle::State_Selected;
         painter->fillRect(option.rect, secili ? styles.selection : (row % 2 ? styles.oddRow : styles.evenRow));
         painter->setPen(secili ? styles.selectionText : styles.text);
@@ -82,40 +85,40 @@ QList<GridColumn> stokKolonlari(const data::DataSet &stok, const GridStyles &sty
     };
 
     return {
-        durumKolonu(QStringLiteral("DURUM"), QStringLiteral("Depo1"), false),
-        durumKolonu(QStringLiteral("DEPOIKIDURUM"), QStringLiteral("Depo2"), true),
-        kolon("OEM1", QStringLiteral("Oem1"), 2, false),
-        kolon("OEM2", QStringLiteral("Oem2"), 2, false),
-        kolon("OEM3", QStringLiteral("Oem3"), 2, false),
-        kolon("BARKOD", QStringLiteral("Barkod"), 2, true),
-        kolon("ADI", QStringLiteral("Açıklama"), 3, true),
-        kolon("OEM4", QStringLiteral("Oem4"), 2, false),
+        durumKolonu(k::DURUM, QStringLiteral("Depo1"), false),
+        durumKolonu(k::DEPOIKIDURUM, QStringLiteral("Depo2"), true),
+        kolon(k::OEM1, QStringLiteral("Oem1"), 2, false),
+        kolon(k::OEM2, QStringLiteral("Oem2"), 2, false),
+        kolon(k::OEM3, QStringLiteral("Oem3"), 2, false),
+        kolon(k::BARKOD, QStringLiteral("Barkod"), 2, true),
+        kolon(k::ADI, QStringLiteral("Açıklama"), 3, true),
+        kolon(k::OEM4, QStringLiteral("Oem4"), 2, false),
         stokno,
-        kolon("FINISHKOD", QStringLiteral("Finish Kod"), 2, false),
-        kolon("URETICIKODU", QStringLiteral("Üretici Kod"), 2, false),
+        kolon(k::FINISHKOD, QStringLiteral("Finish Kod"), 2, false),
+        kolon(k::URETICIKODU, QStringLiteral("Üretici Kod"), 2, false),
         resim,
-        gizli("BARKOD_BARKODNO", 1),
-        kolon("DIGERADI", QStringLiteral("Diğer Adı"), 3, false),
-        gizli("DPKOD", 2),
-        kolon("OEMNO", QStringLiteral("Oem No"), 2, false),
-        kolon("BIRIM", QStringLiteral("Birim"), 1, false),
-        kolon("MARKA", QStringLiteral("Marka"), 2, true),
-        kolon("MODEL", QStringLiteral("Model"), 2, true),
-        kolon("ANAGRUP", QStringLiteral("Ana Grup"), 2, false),
-        kolon("OZELKOD", QStringLiteral("Özel Kod"), 2, true),
-        gizli("KALAN", 1),
-        gizli("PKOD", 1),
-        gizli("KDV", 1, true),
-        gizli("ALINANSIPARIS", 1),
-        gizli("VERILENSIPARIS", 1),
-        kolon("LISTEFIYAT1", QStringLiteral("Liste Fiyatı"), 2, true, ColumnKind::Text),
-        kolon("KAMPFIYAT", QStringLiteral("Kampanyalı Fiyat"), 2, true, ColumnKind::Text),
-        kolon("FIYAT", QStringLiteral("Liste Fiyatı"), 2, false),
-        evetHayir("Y", QStringLiteral("Yeni")),
-        evetHayir("K", QStringLiteral("Kampanyalı")),
+        gizli(k::BARKOD_BARKODNO, 1),
+        kolon(k::DIGERADI, QStringLiteral("Diğer Adı"), 3, false),
+        gizli(k::DPKOD, 2),
+        kolon(k::OEMNO, QStringLiteral("Oem No"), 2, false),
+        kolon(k::BIRIM, QStringLiteral("Birim"), 1, false),
+        kolon(k::MARKA, QStringLiteral("Marka"), 2, true),
+        kolon(k::MODEL, QStringLiteral("Model"), 2, true),
+        kolon(k::ANAGRUP, QStringLiteral("Ana Grup"), 2, false),
+        kolon(k::OZELKOD, QStringLiteral("Özel Kod"), 2, true),
+        gizli(k::KALAN, 1),
+        gizli(k::PKOD, 1),
+        gizli(k::KDV, 1, true),
+        gizli(k::ALINANSIPARIS, 1),
+        gizli(k::VERILENSIPARIS, 1),
+        kolon(k::LISTEFIYAT1, QStringLiteral("Liste Fiyatı"), 2, true, ColumnKind::Text),
+        kolon(k::KAMPFIYAT, QStringLiteral("Kampanyalı Fiyat"), 2, true, ColumnKind::Text),
+        kolon(k::FIYAT, QStringLiteral("Liste Fiyatı"), 2, false),
+        evetHayir(k::Y, QStringLiteral("Yeni")),
+        evetHayir(k::K, QStringLiteral("Kampanyalı")),
         indirim,
-        kolon("NETFIYAT", QStringLiteral("Net Fiyatı"), 2, true),
-        kolon("KDVDAHIL", QStringLiteral("KDV Dahil Fiyat"), 3, true),
+        kolon(k::NETFIYAT, QStringLiteral("Net Fiyatı"), 2, true),
+        kolon(k::KDVDAHIL, QStringLiteral("KDV Dahil Fiyat"), 3, true),
         fiyatBilgisi,
     };
 }

@@ -16,4 +16,5 @@ QString fiyatBilgisiMetni(double listeFiyati, double kampanyaFiyati, double netF
 struct GridStyles;
 QList<GridColumn> stokKolonlari(const data::DataSet &stok, const GridStyles &styles);
 
-inline const QString FiyatBilgisiAlani = QStringLiteral("FIYATBILGISI");
+// The drawn price column: the client makes it, the packet has no such column.
+inline constexpr QLatin1StringView FiyatBilgisiAlani{"FIYATBILGISI"};

@@ -13,6 +13,8 @@
 #include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "widgets/DataGrid.h"
+#include "wire/columns/Sepet.h"
+#include "wire/columns/StokListesi.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -79,6 +81,7 @@ private slots:
     void cartTotalsRoundedPerLine();
     void nothingToSend_data();
     void nothingToSend();
+    void gridColumnsAreThePacketsColumns();
     void itemInCartOpensLineEditor();
     void wholeOrderPath();
 
@@ -300,6 +303,24 @@ void TestStokListesi::nothingToSend()
     QCOMPARE(sepetBasligi, QString::number(sepet->veri().recordCount()) + u"=Sepet");
     QTest::mouseClick(sepet->findChild<QPushButton *>(u"Button1"_qs), Qt::LeftButton);
     QCOMPARE(presenter->texts(), QStringList{u"Gönderilecek Parça Yok "_qs});
+}
+
+// A grid column the packet does not carry would stay empty without a word: every column of the
+// two grids is one the server sends, apart from the price column the stock grid draws itself.
+void TestStokListesi::gridColumnsAreThePacketsColumns()
+{
+    auto names = [](const QList<wire::Column> &columns) {
+        QStringList result;
+        for (const wire::Column &c : columns)
+            result << c.name;
+        return result;
+    };
+    const QStringList stokAlanlari = names(wire::columns::stokListesi::list()) << FiyatBilgisiAlani;
+    for (int i = 0; i < stokListesi->grid()->columnCount(); ++i)
+        QVERIFY2(stokAlanlari.contains(stokListesi->grid()->column(i).field), qPrintable(stokListesi->grid()->column(i).field));
+    const QStringList sepetAlanlari = names(wire::columns::sepet::list());
+    for (int i = 0; i < sepet->grid()->columnCount(); ++i)
+        QVERIFY2(sepetAlanlari.contains(sepet->grid()->column(i).field), qPrintable(sepet->grid()->column(i).field));
 }
 
 void TestStokListesi::itemInCartOpensLineEditor()
