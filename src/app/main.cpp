@@ -1,6 +1,7 @@
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
 #include "catalogue/StokListesiSekmesi.h"
+#include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
 #include "server/MessagePresenter.h"
@@ -52,6 +53,9 @@ int main(int argc, char **argv)
     applyVisualStyle(app);
 
     TForm1 Form1;
+#ifdef TOLVAR_DEV_SESSION_BUILD
+    Form1.setGirisDialogu(gelistirmeGirisi());
+#endif
     // The tabs register themselves with the frame; what they share is a service the frame owns.
     auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
     SepetSekmesiKur(Form1, *sepet);

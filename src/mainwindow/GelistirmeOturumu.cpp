@@ -2,6 +2,7 @@
 
 #include "model/TSonucBilgisi.h"
 #include "platform/Identity.h"
+#include "server/MessagePresenter.h"
 
 bool gelistirmeOturumu(TSonucBilgisi &Bilgim)
 {
@@ -27,4 +28,11 @@ bool gelistirmeOturumu(TSonucBilgisi &Bilgim)
     Bilgim.setBILGISAYARID(BilgisayarIdAl());
     Bilgim.setDisip(QStringLiteral("127.0.0.1"));
     return true;
+}
+
+TForm1::GirisDialogu gelistirmeGirisi()
+{
+    return [](QWidget *owner, Connection &bagim, TSonucBilgisi &Bilgim) {
+        return gelistirmeOturumu(Bilgim) ? int(mrOk) : TForm1::girisFormu(owner, bagim, Bilgim);
+    };
 }

@@ -1,22 +1,14 @@
 #include "mainwindow/TForm1.h"
 
-#include "mainwindow/GelistirmeOturumu.h"
 #include "platform/Shell.h"
 #include "server/MessagePresenter.h"
 #include "signin/Tgirisform.h"
 
-namespace {
-
-// The login dialog on the main connection and session record.
-int girisFormu(QWidget *, Connection &bagim, TSonucBilgisi &Bilgim)
+int TForm1::girisFormu(QWidget *, Connection &bagim, TSonucBilgisi &Bilgim)
 {
-    if (gelistirmeOturumu(Bilgim))
-        return mrOk;
     Tgirisform girisform(bagim, Bilgim);
     return girisform.exec() == QDialog::Accepted ? mrOk : mrCancel;
 }
-
-} // namespace
 
 bool TForm1::GirisYap()
 {

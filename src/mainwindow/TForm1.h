@@ -41,6 +41,9 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // The login the window uses unless told otherwise: the login dialog on the main connection
+    // and session record.
+    static int girisFormu(QWidget *owner, Connection &bagim, TSonucBilgisi &Bilgim);
     void setGirisDialogu(GirisDialogu dialog) { m_girisDialogu = std::move(dialog); }
     void setCariSecimDialogu(CariSecimDialogu dialog) { m_cariSecimDialogu = std::move(dialog); }
 

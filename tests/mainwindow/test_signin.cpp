@@ -1,4 +1,5 @@
 #include "appserver/demo/Fixture.h"
+#include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "signin/Tgirisform.h"
 #include "tests/support/RecordingShell.h"
@@ -46,6 +47,7 @@ private slots:
     void signsInThroughTheLoginDialog();
     void wrongPasswordThenVazgecEndsTheProgram();
     void developmentSessionAsksNoServer();
+    void developmentSessionNotInAReleaseLogin();
 
 private:
     std::unique_ptr<TestServer> server;
@@ -120,10 +122,29 @@ void TestSignIn::developmentSessionAsksNoServer()
         throw std::runtime_error("the development session asked the server");
     });
     TForm1 window;
+    window.setGirisDialogu(gelistirmeGirisi()); // what a development build's main does
     QVERIFY(window.FormCreate());
     QCOMPARE(window.sessionRecord().MusteriTipi(), 4);
     QVERIFY(!window.sessionRecord().Disip().trimmed().isEmpty());
     QVERIFY(presenter->texts().isEmpty());
+    qunsetenv("TOLVAR_DEV_SESSION");
+}
+
+// Without the development login a release binary asks for a real sign-in whatever the variable says.
+void TestSignIn::developmentSessionNotInAReleaseLogin()
+{
+    qputenv("TOLVAR_DEV_SESSION", "1");
+    platform::RecordingShell shell;
+    bool asked = false;
+    WhenShown<Tgirisform> decline([&](Tgirisform *giris) {
+        asked = true;
+        giris->reject();
+    });
+    TForm1 window;
+    QVERIFY(!window.FormCreate());
+    QVERIFY(asked);
+    QCOMPARE(window.sessionRecord().CARINO(), 0);
+    QCOMPARE(shell.exitCode, std::optional<int>(0));
     qunsetenv("TOLVAR_DEV_SESSION");
 }
 
