@@ -248,10 +248,14 @@ void Sepet::ssepetShow()
     TabLoad load;
     load.grid = cxGrid2;
     load.animation = m_baglam.animasyon;
-    load.fetch = [this] {
-        SepetServisi::SepetGetir(servis.connection(), servis.sessionRecord().CARINO(), servis.veri());
+    // The worker gets its own connection copy, made here on the GUI thread.
+    std::shared_ptr<Connection> kopya(servis.connection().CloneConnection());
+    const int carino = servis.sessionRecord().CARINO();
+    load.fetch = [kopya, carino](data::DataSet &into) {
+        SepetServisi::SepetGetir(*kopya, carino, into);
         return false; // a failed load has told the user itself
     };
+    load.handOver = [this](data::DataSet &loaded) { servis.teslimAl(loaded); };
     load.done = [this](bool) {
         m_baglam.baslikYaz(QString::number(servis.veri().recordCount()) + u"=Sepet");
         SepetToplamHesapla();

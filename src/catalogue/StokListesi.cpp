@@ -142,27 +142,29 @@ void StokListesi::Ara()
     std::shared_ptr<TSonucBilgisi> bilgi(freshCopy(*m_baglam.sbilgi));
     const QString kod = araedit->text();
     auto basarisiz = std::make_shared<bool>(true);
-    data::DataSet *hedef = &stok;
-    ArkaPlanda([kopya, bilgi, kod, basarisiz, hedef] {
+    // The rows arrive in a dataset of the search's own; `stok` takes them over on the GUI thread,
+    // so a window closed during the search leaves the worker nothing of its to write into.
+    auto bulunan = std::make_shared<data::DataSet>();
+    ArkaPlanda([kopya, bilgi, kod, basarisiz, bulunan] {
         // StokAraYap
         FrameA frame(*kopya, 0);
         if (!frame.opened())
             return;
-        hedef->disableControls();
         try {
-            hedef->SetData(frame.proxy().StokAraGetirVendrik(kod, freshCopy(*bilgi)));
-            if (!hedef->fieldByName(k::IND1))
+            bulunan->SetData(frame.proxy().StokAraGetirVendrik(kod, freshCopy(*bilgi)));
+            if (!bulunan->fieldByName(k::IND1))
                 throw std::runtime_error("The search result has no IND1 field");
-            data::SayiBicimle(*hedef);
+            data::SayiBicimle(*bulunan);
             *basarisiz = false;
         } catch (const std::exception &) {
             // reported to the user as a connection failure, as any search failure is
         }
-        hedef->enableControls();
-    })->Await([this, basarisiz] {
+    })->Await([this, basarisiz, bulunan] {
         QLineEdit *araedit = m_baglam.araedit;
-        if (!*basarisiz)
+        if (!*basarisiz) {
+            stok.takeOver(*bulunan);
             m_baglam.baslikYaz(QString::number(stok.recordCount()) + u"=Stok Listesi");
+        }
         araedit->setEnabled(true);
         cxGrid1->attach();
         StokGridDuzenle();

@@ -3,6 +3,7 @@
 #include "server/ArkaPlanda.h"
 #include "server/BaglantiKontrol.h"
 #include "server/MessagePresenter.h"
+#include "data/DataSet.h"
 #include "widgets/DataGrid.h"
 
 #include <QHash>
@@ -34,12 +35,19 @@ void start(const TabLoad &load, QObject *context)
     grid->detach();
 
     auto failed = std::make_shared<bool>(false);
+    auto loaded = std::make_shared<data::DataSet>();
     QPointer<DataGrid> guard(grid);
     QPointer<QWidget> animation(load.animation);
-    ArkaPlanda([failed, fetch = load.fetch] { *failed = fetch(); })
-        ->Await([failed, guard, animation, done = load.done] {
+    ArkaPlanda([failed, loaded, fetch = load.fetch] { *failed = fetch(*loaded); })
+        ->Await([failed, loaded, guard, animation, handOver = load.handOver, done = load.done] {
             if (!guard)
                 return;
+            if (loaded->isActive()) {
+                if (handOver)
+                    handOver(*loaded);
+                else if (guard->dataSet())
+                    guard->dataSet()->takeOver(*loaded);
+            }
             guard->attach();
             guard->setEnabled(true);
             if (animation)

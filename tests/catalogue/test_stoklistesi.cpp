@@ -27,8 +27,10 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSemaphore>
 #include <QSpinBox>
 #include <QTest>
+#include <QThreadPool>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -74,6 +76,7 @@ private slots:
     void letterFolding();
     void emptySearchSendsEmptyText();
     void resultWithoutInd1IsAConnectionFailure();
+    void windowClosedDuringSearch();
     void priceInformationLines_data();
     void priceInformationLines();
     void layoutByWindowWidth_data();
@@ -216,6 +219,26 @@ void TestStokListesi::resultWithoutInd1IsAConnectionFailure()
     QCOMPARE(stokListesi->veri().recordCount(), 0);
     QCOMPARE(stokBasligi, u"Stok Listesi"_qs);
     QVERIFY(araedit->isEnabled());
+}
+
+void TestStokListesi::windowClosedDuringSearch()
+{
+    QVERIFY(ara(u"FREN"_qs));
+    QSemaphore answer;
+    std::atomic<bool> asked{false};
+    server->replaceHandler(u"StokAraGetirVendrik"_qs, [&](const QJsonArray &) {
+        asked = true;
+        answer.acquire();
+        return appserver::MethodResult{paket({u"IND1"_qs, u"ADI"_qs}, QJsonArray{10, u"X"_qs})};
+    });
+    araedit->setText(u"FREN"_qs);
+    QTest::keyClick(araedit, Qt::Key_Return);
+    QTRY_VERIFY(asked.load());
+    pencere.reset(); // the tab, its grid and its rows go while the search waits for its answer
+    answer.release();
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(presenter->texts().isEmpty());
 }
 
 void TestStokListesi::priceInformationLines_data()

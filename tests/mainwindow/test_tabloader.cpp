@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QSemaphore>
 #include <QTest>
+#include <QThreadPool>
 #include <atomic>
 #include <stdexcept>
 
@@ -71,6 +72,7 @@ private slots:
     void outcome_data();
     void outcome();
     void askedAgainWhileLoading();
+    void tabClosedWhileLoading();
 
 private:
     std::shared_ptr<ScriptedPresenter> presenter;
@@ -104,13 +106,15 @@ void TestTabLoader::outcome()
     TabLoad load;
     load.grid = tab.grid;
     load.animation = tab.animation;
-    data::DataSet *dataSet = &tab.dataSet;
-    load.fetch = [fetch, dataSet] {
+    const data::DataSet *tabData = &tab.dataSet;
+    load.fetch = [fetch, tabData](data::DataSet &into) {
+        if (&into == tabData)
+            throw std::logic_error("the worker was handed the tab's own dataset");
         if (fetch == 2)
             throw std::runtime_error("Sunucu hatası");
         if (fetch == 1)
             return true;
-        dataSet->SetData(paket(3));
+        into.SetData(paket(3));
         return false;
     };
     load.done = [&](bool failed) {
@@ -147,14 +151,13 @@ void TestTabLoader::askedAgainWhileLoading()
     TabLoad load;
     load.grid = tab.grid;
     load.animation = tab.animation;
-    data::DataSet *dataSet = &tab.dataSet;
-    load.fetch = [&, dataSet] {
+    load.fetch = [&](data::DataSet &into) {
         const int now = ++inside;
         mostInside = std::max(mostInside.load(), now);
         const int n = ++fetches;
         if (n == 1)
             firstMayEnd.acquire();
-        dataSet->SetData(paket(n * 2));
+        into.SetData(paket(n * 2));
         --inside;
         return false;
     };
@@ -175,6 +178,41 @@ void TestTabLoader::askedAgainWhileLoading()
     QCOMPARE(mostInside.load(), 1);
     QCOMPARE(tab.grid->visibleRowCount(), 4);
     QVERIFY(tab.grid->isEnabled());
+}
+
+// The tab and its dataset are gone before the worker writes its rows: the worker fills only its
+// own dataset, and nothing of the closed tab is touched afterwards.
+void TestTabLoader::tabClosedWhileLoading()
+{
+    auto tab = std::make_unique<Sekme>();
+    QSemaphore fetchMayEnd;
+    std::atomic<bool> fetched{false};
+    bool handedOver = false;
+    bool doneRan = false;
+    TabLoad load;
+    load.grid = tab->grid;
+    load.animation = tab->animation;
+    load.fetch = [&](data::DataSet &into) {
+        fetchMayEnd.acquire();
+        into.SetData(paket(5));
+        fetched = true;
+        return false;
+    };
+    load.handOver = [&](data::DataSet &) { handedOver = true; };
+    load.done = [&](bool) { doneRan = true; };
+    loadTab(load, &tab->window);
+    QVERIFY(isTabLoading(tab->grid));
+
+    const DataGrid *grid = tab->grid;
+    tab.reset();
+    QVERIFY(!isTabLoading(grid));
+    fetchMayEnd.release();
+    QTRY_VERIFY(fetched.load());
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    QVERIFY(!handedOver);
+    QVERIFY(!doneRan);
+    QCOMPARE(errors, 0);
 }
 
 QTEST_MAIN(TestTabLoader)
