@@ -13,6 +13,7 @@
 #include "server/MessagePresenter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DurumKolonu.h"
+#include "widgets/GridDuzeni.h"
 #include "wire/columns/Sepet.h"
 
 #include <QEvent>
@@ -394,10 +395,7 @@ void Sepet::Button2Click()
 
 void Sepet::SepetGridDuzenle()
 {
-    if (m_baglam.ekranGenisligi() > 1152)
-        cxGrid2->applyProportionalWidths();
-    else
-        cxGrid2->bestFit();
+    orantiliDuzenle(*cxGrid2, m_baglam.ekranGenisligi());
 }
 
 bool Sepet::eventFilter(QObject *watched, QEvent *event)

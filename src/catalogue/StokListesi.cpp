@@ -13,6 +13,7 @@
 #include "server/MessagePresenter.h"
 #include "widgets/Artwork.h"
 #include "widgets/DataGrid.h"
+#include "widgets/GridDuzeni.h"
 #include "wire/columns/StokListesi.h"
 
 #include <QCoreApplication>
@@ -201,7 +202,9 @@ void StokListesi::SpeedButton1Click()
 
 void StokListesi::StokGridDuzenle()
 {
-    const bool genis = m_baglam.pencereGenisligi() > 1152;
+    // Both layouts share the width by the weights; the narrow one then gives the codes and the
+    // drawn price column their fixed widths.
+    const bool genis = m_baglam.pencereGenisligi() > GenisEkranEsigi;
     cxGrid1->setUpdatesEnabled(false);
     for (QLatin1StringView field : fiyatKolonlari)
         cxGrid1->setColumnVisible(field, genis);
