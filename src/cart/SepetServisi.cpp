@@ -17,6 +17,23 @@ void hata(const std::exception &error)
     MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
 }
 
+// One call over the main connection, opened for it and closed again; an error it raises is shown.
+// False when the connection could not be opened or the call raised.
+template <class Call>
+bool sunucuda(Connection &bagc, Call call)
+{
+    FrameB frame(bagc, 1);
+    if (!frame.opened())
+        return false;
+    try {
+        call(frame.proxy());
+        return true;
+    } catch (const std::exception &error) {
+        hata(error);
+        return false;
+    }
+}
+
 } // namespace
 
 SepetServisi::SepetServisi(Connection &bagc, TSonucBilgisi &sbilgi, QObject *parent)
@@ -72,19 +89,11 @@ bool SepetServisi::SepetEkle(const data::DataSet &kaynak, const orders::Oranlar 
     const TSonucBilgisi &s = m_sbilgi;
     auto alan = [&](QLatin1StringView name) { return kaynak.value(name); };
     int sonuc = 0;
-    {
-        FrameB frame(m_bagc, 1);
-        if (!frame.opened())
-            return false;
-        try {
-            sonuc = frame.proxy().SepetEkle2(freshCopy(s), s.CARINO(), alan(stok::STOK_STOKNO).toInt(),
-                                             alan(stok::BARKOD).toString(), alan(stok::ADI).toString(), miktar,
-                                             alan(stok::KDV).toInt(), fiyat, oranlar[0], s.Sirano(), alan(stok::K).toInt(),
-                                             oranlar[1], oranlar[2], oranlar[3]);
-        } catch (const std::exception &error) {
-            hata(error);
-        }
-    }
+    sunucuda(m_bagc, [&](TServerMethods1Client &proxy) {
+        sonuc = proxy.SepetEkle2(freshCopy(s), s.CARINO(), alan(stok::STOK_STOKNO).toInt(), alan(stok::BARKOD).toString(),
+                                 alan(stok::ADI).toString(), miktar, alan(stok::KDV).toInt(), fiyat, oranlar[0],
+                                 s.Sirano(), alan(stok::K).toInt(), oranlar[1], oranlar[2], oranlar[3]);
+    });
     if (sonuc != 1)
         return false;
     SepetGetir();
@@ -98,20 +107,13 @@ bool SepetServisi::SatirGuncelle(int sirano, double miktar, double fiyat)
     const TSonucBilgisi &s = m_sbilgi;
     auto alan = [&](QLatin1StringView name) { return sepet.value(name); };
     int sonuc = 0;
-    {
-        FrameB frame(m_bagc, 1);
-        if (!frame.opened())
-            return false;
-        try {
-            sonuc = frame.proxy().SepetGuncelle2(
-                freshCopy(s), s.CARINO(), 0, alan(kolon::BARKOD).toString(), alan(kolon::STOKADI).toString(), miktar,
-                alan(kolon::KDV).toInt(), fiyat, alan(kolon::INDIRIMORANI1).toDouble(), s.Sirano(), sirano,
-                alan(kolon::INDIRIMORANI2).toDouble(), alan(kolon::INDIRIMORANI3).toDouble(),
-                alan(kolon::INDIRIMORANI4).toDouble());
-        } catch (const std::exception &error) {
-            hata(error);
-        }
-    }
+    sunucuda(m_bagc, [&](TServerMethods1Client &proxy) {
+        sonuc = proxy.SepetGuncelle2(freshCopy(s), s.CARINO(), 0, alan(kolon::BARKOD).toString(),
+                                     alan(kolon::STOKADI).toString(), miktar, alan(kolon::KDV).toInt(), fiyat,
+                                     alan(kolon::INDIRIMORANI1).toDouble(), s.Sirano(), sirano,
+                                     alan(kolon::INDIRIMORANI2).toDouble(), alan(kolon::INDIRIMORANI3).toDouble(),
+                                     alan(kolon::INDIRIMORANI4).toDouble());
+    });
     if (sonuc != 1)
         return false;
     SepetGetir();
@@ -159,30 +161,13 @@ bool SepetServisi::SatirSil(int sirano)
     if (!sepet.locate(kolon::SIRANO, sirano))
         return false;
     const QString aciklama = sepet.value(kolon::BARKOD).toString() + u'-' + sepet.value(kolon::STOKADI).toString();
-    FrameB frame(m_bagc, 1);
-    if (!frame.opened())
-        return false;
-    try {
-        frame.proxy().SepetSatirSil(freshCopy(m_sbilgi), sirano, aciklama);
-        return true;
-    } catch (const std::exception &error) {
-        hata(error);
-        return false;
-    }
+    return sunucuda(m_bagc,
+                    [&](TServerMethods1Client &proxy) { proxy.SepetSatirSil(freshCopy(m_sbilgi), sirano, aciklama); });
 }
 
 bool SepetServisi::HepsiniSil()
 {
-    FrameB frame(m_bagc, 1);
-    if (!frame.opened())
-        return false;
-    try {
-        frame.proxy().SepetHepsiniSil(freshCopy(m_sbilgi));
-        return true;
-    } catch (const std::exception &error) {
-        hata(error);
-        return false;
-    }
+    return sunucuda(m_bagc, [&](TServerMethods1Client &proxy) { proxy.SepetHepsiniSil(freshCopy(m_sbilgi)); });
 }
 
 bool SepetServisi::SiparisGonder(int KN, int kt, int td, const QString &aciklama)

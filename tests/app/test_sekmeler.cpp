@@ -5,8 +5,7 @@
 #include "catalogue/StokListesiSekmesi.h"
 #include "mainwindow/TForm1.h"
 #include "model/TSonucBilgisi.h"
-#include "server/Connection.h"
-#include "server/TServerMethods1Client.h"
+#include "tests/support/FixtureSession.h"
 #include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "widgets/BadgeTabBar.h"
@@ -32,12 +31,7 @@ private slots:
         presenter = std::make_shared<ScriptedPresenter>();
         scope = std::make_unique<PresenterScope>(presenter);
         form = std::make_unique<TForm1>();
-        {
-            Connection c;
-            c.open();
-            TServerMethods1Client proxy(c);
-            form->sessionRecord().Kopyala(*proxy.BuyukGetir(u"TEST-BAYI0"_s));
-        }
+        form->sessionRecord().Kopyala(*fixtureSession(u"TEST-BAYI0"_s));
         servis = new SepetServisi(form->connection(), form->sessionRecord(), form.get());
         sepet = SepetSekmesiKur(*form, *servis);
         liste = StokListesiSekmesiKur(*form, *servis);

@@ -2,6 +2,7 @@
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
 #include "server/TServerMethods1Client.h"
+#include "tests/support/FixtureSession.h"
 #include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "wire/columns/Sepet.h"
@@ -25,10 +26,10 @@ private slots:
         presenter = std::make_shared<ScriptedPresenter>();
         scope = std::make_unique<PresenterScope>(presenter);
         bagc = std::make_unique<Connection>();
+        sbilgi.Kopyala(*fixtureSession(u"TEST-BAYI0"_s));
         Connection c;
         c.open();
         TServerMethods1Client proxy(c);
-        sbilgi.Kopyala(*proxy.BuyukGetir(u"TEST-BAYI0"_s));
         stok.SetData(proxy.StokAraGetirVendrik(u"FREN"_s, freshCopy(sbilgi)));
         servis = std::make_unique<SepetServisi>(*bagc, sbilgi);
     }

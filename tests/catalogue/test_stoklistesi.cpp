@@ -10,6 +10,7 @@
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
 #include "server/TServerMethods1Client.h"
+#include "tests/support/FixtureSession.h"
 #include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "widgets/DataGrid.h"
@@ -118,12 +119,7 @@ void TestStokListesi::init()
     presenter = std::make_shared<ScriptedPresenter>();
     scope = std::make_unique<PresenterScope>(presenter);
     bagc = std::make_unique<Connection>();
-    {
-        Connection c;
-        c.open();
-        TServerMethods1Client proxy(c);
-        sbilgi.Kopyala(*proxy.BuyukGetir(u"TEST-BAYI0"_qs));
-    }
+    sbilgi.Kopyala(*fixtureSession(u"TEST-BAYI0"_qs));
     pencere = std::make_unique<QWidget>();
     auto *layout = new QVBoxLayout(pencere.get());
     araedit = new QLineEdit(pencere.get());
