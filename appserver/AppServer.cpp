@@ -13,17 +13,6 @@
 
 namespace appserver {
 
-#ifdef TOLVAR_HAVE_BACKEND
-bool AppServer::hasBackend() { return true; }
-#else
-bool AppServer::hasBackend() { return false; }
-
-void addWorkstation(const AppServerOptions &, const QString &, const QString &)
-{
-    throw std::runtime_error("This build of the server has no database");
-}
-#endif
-
 AppServer::AppServer(AppServerOptions options)
     : m_options(std::move(options))
     , m_methods(std::make_shared<MethodTable>())
@@ -55,13 +44,11 @@ void AppServer::start()
     if (m_started)
         throw std::logic_error("The application server was already started");
     m_started = true;
-#ifdef TOLVAR_HAVE_BACKEND
     runOnServiceThread([this] {
         m_backend = makeBackend(m_options);
         m_backend->registerMethods(*m_methods);
         m_httpPort = m_backend->httpPort();
     });
-#endif
     m_rpc = std::make_unique<RpcServer>(m_methods, m_options.rpc);
     if (!m_rpc->listen(m_options.address, m_options.port)) {
         const QString why = QStringLiteral("Cannot listen on %1 port %2: %3")

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "appserver/rpc/RpcServerOptions.h"
+#include "appserver/methods/Backend.h"
 
-#include <QHostAddress>
-#include <QString>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -15,40 +13,6 @@ namespace appserver {
 class MethodTable;
 class RpcServer;
 
-struct AppServerOptions {
-    QHostAddress address = QHostAddress(QHostAddress::LocalHost);
-    quint16 port = 9090;        // 0: any free port
-    QString database = {};      // SQLite file path or postgresql://…; empty: the backend's default
-    bool demo = false;          // fill the database with the demo world
-    bool fixture = false;       // fill it with the small world the tests expect
-    quint16 httpPort = 8080;    // web host; 0: any free port
-    RpcServerOptions rpc = {};
-};
-
-// What stands behind the RPC listener: the store, the methods over it, the demo and fixture data
-// and the web host. AppServer creates it, and later destroys it, on a thread of its own that runs
-// an event loop, so objects the backend creates (an HTTP server, say) keep being served while the
-// owner of AppServer blocks.
-class Backend
-{
-public:
-    virtual ~Backend() = default;
-    // Called once, before the RPC listener opens.
-    virtual void registerMethods(MethodTable &table) = 0;
-    // The web host's port once started; 0 when there is none.
-    virtual quint16 httpPort() const { return 0; }
-};
-
-// Opens (and seeds, as the options ask) the store and starts the web host; throws
-// std::runtime_error with a clear text when it cannot. Defined by the library that
-// appserver/CMakeLists.txt is told about; see there.
-std::unique_ptr<Backend> makeBackend(const AppServerOptions &options);
-
-// Registers (or moves) a workstation's machine identifier to a user of the database the options
-// name, seeding it first as they ask, and returns. Defined beside makeBackend; throws an
-// exception with the reason (std::invalid_argument for an unknown user or an empty identifier).
-void addWorkstation(const AppServerOptions &options, const QString &machineId, const QString &userName);
-
 // The whole application server: the method table, the backend behind it and the RPC listener.
 // main() and the in-process test server both run exactly this.
 class AppServer
@@ -56,9 +20,6 @@ class AppServer
 public:
     explicit AppServer(AppServerOptions options);
     ~AppServer();
-
-    // False in a build without the store and its methods: only the health methods answer.
-    static bool hasBackend();
 
     // Opens the backend, registers every method and starts listening; once only.
     // Throws std::runtime_error with the reason when any of it fails.

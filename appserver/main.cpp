@@ -86,18 +86,12 @@ Command parseCommand(const QGuiApplication &app)
     options.httpPort = portValue(parser, QStringLiteral("http-port"));
     options.rpc.idleTimeoutMs = positiveValue(parser, QStringLiteral("idle-timeout")) * 1000;
     options.rpc.maxConnections = qMax(1, positiveValue(parser, QStringLiteral("max-connections")));
-    if ((options.demo || !options.database.isEmpty()) && !appserver::AppServer::hasBackend())
-        fail(QStringLiteral("this build has no database support; --db and --demo are not available"));
     command.workstation = parser.value(QStringLiteral("add-workstation"));
     command.user = parser.value(QStringLiteral("user"));
     command.outbox = parser.isSet(QStringLiteral("outbox"));
-    if (command.outbox && !appserver::AppServer::hasBackend())
-        fail(QStringLiteral("this build has no database support; --outbox is not available"));
     if (parser.isSet(QStringLiteral("add-workstation"))) {
         if (command.user.trimmed().isEmpty())
             fail(QStringLiteral("--add-workstation needs --user NAME"));
-        if (!appserver::AppServer::hasBackend())
-            fail(QStringLiteral("this build has no database support; --add-workstation is not available"));
     }
     return command;
 }

@@ -1,6 +1,6 @@
+#include "Backend.h"
 #include "Methods.h"
 
-#include "appserver/AppServer.h"
 #include "appserver/demo/DemoWorld.h"
 #include "appserver/demo/Fixture.h"
 #include "appserver/store/Accounts.h"

@@ -1,18 +1,17 @@
 #include "Packets.h"
 
 #include "wire/DataPacket.h"
+#include "wire/columns/Kargolar.h"
+#include "wire/columns/KimlikAdlari.h"
+#include "wire/columns/Sepet.h"
+#include "wire/columns/StokHareketleri.h"
+#include "wire/columns/StokListesi.h"
 
 namespace appserver::packets {
 
 namespace {
 
 using wire::Column;
-using wire::ColumnType;
-
-Column integer(const char *name) { return {QString::fromLatin1(name), ColumnType::Integer}; }
-Column number(const char *name) { return {QString::fromLatin1(name), ColumnType::Float}; }
-Column text(const char *name, int size) { return {QString::fromLatin1(name), ColumnType::String, size}; }
-Column date(const char *name) { return {QString::fromLatin1(name), ColumnType::Date}; }
 
 QVariant dateOrNull(const QDate &date)
 {
@@ -24,16 +23,7 @@ QVariant dateOrNull(const QDate &date)
 QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &discounts)
 {
     // The column list is the same for every answer: build it once.
-    static const QList<Column> columns{
-        integer("STOK_STOKNO"), text("STOKKODU", 30), text("BARKOD", 30), text("ADI", 100), text("MARKA", 50),
-        text("FINISHKOD", 30), text("MODEL", 60), integer("KDV"), integer("K"), number("FIYAT"),
-        number("IND1"), number("IND2"), number("IND3"), number("IND4"), text("INDIRIMYAZI", 30),
-        number("LISTEFIYAT1"), number("KAMPFIYAT"), number("NETFIYAT"), number("KDVDAHIL"),
-        integer("DURUM"), integer("DEPOIKIDURUM"), integer("RESIM"), integer("Y"),
-        number("KALAN"), number("ALINANSIPARIS"), number("VERILENSIPARIS"),
-        text("OEM1", 30), text("OEM2", 30), text("OEM3", 30), text("OEM4", 30), text("OEMNO", 30),
-        text("URETICIKODU", 30), text("BARKOD_BARKODNO", 30), text("DIGERADI", 100), text("DPKOD", 20),
-        text("PKOD", 20), text("BIRIM", 10), text("ANAGRUP", 30), text("OZELKOD", 20)};
+    static const QList<Column> columns = wire::columns::stokListesi::list();
     wire::PacketWriter packet(columns);
     for (const StockItem &s : items) {
         const ItemPrice price = discounts.priceOf(s);
@@ -50,19 +40,7 @@ QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &di
 QJsonObject cart(const QList<CartLine> &lines)
 {
     // The column list is the same for every answer: build it once.
-    static const QList<Column> columns{
-        integer("SEC"), {QStringLiteral("VERILISTARIHI"), ColumnType::DateTime}, integer("SIRANO"),
-        integer("SIPARISNO"), integer("CARINO"), date("TARIH"), integer("AKTAR"), integer("STOKNO"),
-        text("BARKOD", 30), text("FINISHKOD", 30), text("OEMNO", 30), text("STOKADI", 100), number("MIKTAR"),
-        number("BIRIMFIYAT"), number("TUTAR"), text("INDIRIMYAZI", 30), number("INDIRIMORANI1"),
-        number("INDIRIMORANI2"), number("INDIRIMORANI3"), number("INDIRIMORANI4"), number("INDIRIMTUTAR"),
-        number("NETBIRIMFIYAT"), integer("KDV"), number("VERGITUTARI"), number("NETTUTAR"), number("KUR"),
-        text("KURTL", 5), integer("VERENIDNO"), integer("TESLIMID"), integer("KARGOID"), integer("IDNO"),
-        integer("VERENSIRANO"), {QStringLiteral("SAAT"), ColumnType::Time}, text("ACIKLAMA", 250),
-        text("VEREN", 50), text("CARIKOD", 30), text("CARIADI", 100), text("OEM1", 30), text("OEM2", 30),
-        text("OEM3", 30), text("OEM4", 30), integer("STOK_STOKNO"), text("URETICIKODU", 30),
-        text("DIGERADI", 100), text("DPKOD", 20), text("PKOD", 20), text("MARKA", 50), text("MODEL", 60),
-        text("ANAGRUP", 30), text("OZELKOD", 20), integer("DURUM"), number("KALAN")};
+    static const QList<Column> columns = wire::columns::sepet::list();
     wire::PacketWriter packet(columns);
     for (const CartLine &l : lines) {
         const LineAmounts a = l.amounts();
@@ -82,13 +60,7 @@ QJsonObject cart(const QList<CartLine> &lines)
 QJsonObject movements(const QList<StockMovement> &rows)
 {
     // The column list is the same for every answer: build it once.
-    static const QList<Column> columns{
-        text("BARKOD", 30), date("TARIH"), text("TURU", 40), text("EVRAKSERI", 10), integer("EVRAKSIRA"),
-        number("MIKTAR"), number("TLBIRIMFIYAT"), number("TLVERGI"), number("TLTUTAR"), number("INDIRIM1"),
-        number("INDIRIM2"), number("INDIRIM3"), number("INDIRIM4"), number("INDIRIM5"), number("INDIRIM6"),
-        number("INDIRIM7"), number("INDIRIM8"), number("TOPLAMINDIRIM"), number("MASRAF1"), number("MASRAF2"),
-        number("TOPLAMMASRAF"), number("NETBIRIMFIYAT"), number("NETTLTUTAR"), date("VADE"),
-        text("STOKCARIKOD", 30), number("KDVDAHILBIRIMFIYAT"), number("KDVDAHILTUTAR"), text("SATICI", 50)};
+    static const QList<Column> columns = wire::columns::stokHareketleri::list();
     wire::PacketWriter packet(columns);
     for (const StockMovement &m : rows) {
         packet.addRow({m.barkod, dateOrNull(m.tarih), m.turu, m.evrakseri, m.evraksira, m.miktar, m.birimfiyat,
@@ -102,7 +74,8 @@ QJsonObject movements(const QList<StockMovement> &rows)
 
 QJsonObject namedIds(const QList<NamedId> &rows)
 {
-    wire::PacketWriter packet({integer("ID"), text("ADI", 50)});
+    static const QList<Column> columns = wire::columns::kimlikAdi::list();
+    wire::PacketWriter packet(columns);
     for (const NamedId &row : rows)
         packet.addRow({row.id, row.adi});
     return packet.toJson();
@@ -110,7 +83,8 @@ QJsonObject namedIds(const QList<NamedId> &rows)
 
 QJsonObject cargoFirms(const QList<CargoFirm> &rows)
 {
-    wire::PacketWriter packet({integer("SIRANO"), text("ADI", 50), text("UYARI", 250), integer("KARGOCINSI")});
+    static const QList<Column> columns = wire::columns::kargolar::list();
+    wire::PacketWriter packet(columns);
     for (const CargoFirm &row : rows)
         packet.addRow({row.sirano, row.adi, row.uyari, row.kargocinsi});
     return packet.toJson();

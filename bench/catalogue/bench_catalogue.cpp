@@ -1,13 +1,13 @@
 // From Enter in araedit to the rows painted in the stock grid, beside the bare search call, on
 // the 100,000-item demo world. Prints p50 and p95 in milliseconds for results of about 50, 500
 // and 1,000 rows (the search terms are picked from the demo world by their row counts).
-#include "app/Sepet.h"
-#include "app/StokListesi.h"
 #include "appserver/AppServer.h"
+#include "cart/SepetServisi.h"
+#include "catalogue/StokListesi.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
 #include "server/TServerMethods1Client.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "widgets/DataGrid.h"
 
 #include <QApplication>
@@ -63,18 +63,12 @@ void round(const QString &database, int limit, bool seed)
     auto *layout = new QVBoxLayout(&window);
     auto *araedit = new QLineEdit(&window);
     layout->addWidget(araedit);
-    SepetBaglami sb;
-    sb.bagc = &bagc;
-    sb.sbilgi = &sbilgi;
-    sb.araedit = araedit;
-    sb.baslikYaz = [](const QString &) {};
-    auto *sepet = new Sepet(sb, &window);
-    sepet->hide();
+    SepetServisi sepet(bagc, sbilgi);
     StokListesiBaglami lb;
     lb.bagc = &bagc;
     lb.sbilgi = &sbilgi;
     lb.araedit = araedit;
-    lb.sepet = sepet;
+    lb.sepet = &sepet;
     lb.baslikYaz = [](const QString &) {};
     lb.pencereGenisligi = [&window] { return window.width(); };
     auto *liste = new StokListesi(lb, &window);

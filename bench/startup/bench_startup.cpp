@@ -1,8 +1,11 @@
 // Start-up of the client up to a painted main window, the login replaced by a session that is
 // already filled in. Runs offscreen unless a platform is named.
-#include "app/TForm1.h"
-#include "app/VisualStyle.h"
+#include "cart/SepetSekmesi.h"
+#include "cart/SepetServisi.h"
+#include "catalogue/StokListesiSekmesi.h"
+#include "mainwindow/TForm1.h"
 #include "server/MessagePresenter.h"
+#include "widgets/VisualStyle.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -34,6 +37,9 @@ Figures openWindow()
     QElapsedTimer t;
     t.start();
     TForm1 window;
+    auto *sepet = new SepetServisi(window.connection(), window.sessionRecord(), &window);
+    SepetSekmesiKur(window, *sepet);
+    StokListesiSekmesiKur(window, *sepet);
     window.setGirisDialogu(signedIn);
     f.window = t.nsecsElapsed() / 1e6;
     QSignalSpy loaded(&window, &TForm1::baslangicBitti);

@@ -1,8 +1,12 @@
-#include "app/TForm1.h"
-#include "app/VisualStyle.h"
+#include "cart/SepetSekmesi.h"
+#include "cart/SepetServisi.h"
+#include "catalogue/StokListesiSekmesi.h"
+#include "mainwindow/GelistirmeOturumu.h"
+#include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
 #include "server/MessagePresenter.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/VisualStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -49,6 +53,13 @@ int main(int argc, char **argv)
     applyVisualStyle(app);
 
     TForm1 Form1;
+#ifdef TOLVAR_DEV_SESSION_BUILD
+    Form1.setGirisDialogu(gelistirmeGirisi());
+#endif
+    // The tabs register themselves with the frame; what they share is a service the frame owns.
+    auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
+    SepetSekmesiKur(Form1, *sepet);
+    StokListesiSekmesiKur(Form1, *sepet);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.

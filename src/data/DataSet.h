@@ -48,6 +48,9 @@ public:
     void close();
     // Closes and forgets the fields too.
     void clearFields();
+    // Takes the fields and rows of `loaded` (filled on a worker, say) as one reset of the views;
+    // `loaded` is left without fields. Both on the views' thread.
+    void takeOver(DataSet &loaded);
 
     int fieldCount() const { return int(m_fields.size()); }
     Field *field(int index) const;

@@ -1,5 +1,7 @@
 #include "server/Connection.h"
 
+#include "platform/Endpoints.h"
+
 #include <QDeadlineTimer>
 #include <QTcpSocket>
 #include <QThread>
@@ -14,26 +16,14 @@ namespace {
 
 } // namespace
 
-QString defaultServerHost()
-{
-    const QString host = qEnvironmentVariable("TOLVAR_SERVER_HOST").trimmed();
-    return host.isEmpty() ? QStringLiteral("localhost") : host;
-}
-
-QString defaultServerPort()
-{
-    const QString port = qEnvironmentVariable("TOLVAR_SERVER_PORT").trimmed();
-    return port.isEmpty() ? QStringLiteral("9090") : port;
-}
-
 Connection::Connection()
     : m_connectionName(QStringLiteral("DataSnapCONNECTION"))
     , m_driverName(QStringLiteral("DataSnap"))
     , m_params{
           {QStringLiteral("DriverUnit"), QStringLiteral("Data.DBXDataSnap")},
           {QStringLiteral("CommunicationProtocol"), QStringLiteral("tcp/ip")},
-          {QStringLiteral("HostName"), defaultServerHost()},
-          {QStringLiteral("Port"), defaultServerPort()},
+          {QStringLiteral("HostName"), platform::serverHost()},
+          {QStringLiteral("Port"), platform::serverPort()},
           {QStringLiteral("DatasnapContext"), QStringLiteral("datasnap/")},
           {QStringLiteral("Filters"), QStringLiteral("{}")},
           {QStringLiteral("DSProxyPort"), QStringLiteral("8090")},

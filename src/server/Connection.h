@@ -13,11 +13,6 @@
 class QDeadlineTimer;
 class QTcpSocket;
 
-// Host and port the program talks to unless the parameters say otherwise:
-// TOLVAR_SERVER_HOST (default "localhost") and TOLVAR_SERVER_PORT (default 9090).
-QString defaultServerHost();
-QString defaultServerPort();
-
 // The connection to the application server: its parameters by name, and while open one TCP
 // connection that carries calls one after another. A connection is used by one thread at a time;
 // its socket belongs to the thread that opened it, so hand it to another thread only while closed.

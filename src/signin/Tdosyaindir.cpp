@@ -1,5 +1,6 @@
 #include "signin/Tdosyaindir.h"
 
+#include "platform/Endpoints.h"
 #include "platform/Shell.h"
 #include "signin/UnpackBody.h"
 #include "server/MessagePresenter.h"
@@ -103,10 +104,7 @@ Tdosyaindir::~Tdosyaindir() = default;
 
 QUrl Tdosyaindir::installerAddress()
 {
-    QString root = qEnvironmentVariable("TOLVAR_DOWNLOAD_ROOT", QStringLiteral("http://localhost:8080"));
-    while (root.endsWith(u'/'))
-        root.chop(1);
-    return QUrl(root + QStringLiteral("/exe/TOLVARSetup.exe"));
+    return QUrl(platform::downloadRoot() + QStringLiteral("/exe/TOLVARSetup.exe"));
 }
 
 QString Tdosyaindir::localPath()

@@ -19,7 +19,7 @@ public:
     Tdosyaindir(QWidget *owner, int version);
     ~Tdosyaindir() override;
 
-    // The installer's address: TOLVAR_DOWNLOAD_ROOT (default "http://localhost:8080") + "/exe/TOLVARSetup.exe".
+    // The installer's address: platform::downloadRoot() + "/exe/TOLVARSetup.exe".
     static QUrl installerAddress();
     // Where the installer is saved: "TOLVARSetup.exe" in the user's local (not roaming) data folder.
     static QString localPath();

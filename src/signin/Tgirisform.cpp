@@ -2,6 +2,7 @@
 
 #include "messages/Tformistekyeni.h"
 #include "model/TSonucBilgisi.h"
+#include "platform/Endpoints.h"
 #include "platform/Identity.h"
 #include "platform/Shell.h"
 #include "server/ArkaPlanda.h"
@@ -11,6 +12,7 @@
 #include "signin/GirisAyarlari.h"
 #include "signin/Tdosyaindir.h"
 #include "widgets/GifResim.h"
+#include "widgets/UpperCaseValidator.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,23 +22,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 
 namespace {
 
 const QString kHataliGiris = QStringLiteral("Kullanıcı Adı ve Şifre Hatalı Lütfen Tekrar Deneyiniz !");
-
-// Everything typed or pasted arrives in upper case.
-class BuyukHarf final : public QValidator
-{
-public:
-    using QValidator::QValidator;
-    State validate(QString &input, int &) const override
-    {
-        input = input.toUpper();
-        return Acceptable;
-    }
-};
 
 QFont tahomaBold()
 {
@@ -58,7 +47,7 @@ QLineEdit *buyukHarfKutusu(const QRect &geometry, QWidget *parent)
 {
     auto *edit = new QLineEdit(parent);
     edit->setGeometry(geometry);
-    edit->setValidator(new BuyukHarf(edit));
+    edit->setValidator(new UpperCaseValidator(edit));
     return edit;
 }
 
@@ -88,8 +77,10 @@ static void kaynaklariYukle()
     Q_UNUSED(yuklendi);
 }
 
-Tgirisform::Tgirisform()
+Tgirisform::Tgirisform(Connection &bagim, TSonucBilgisi &Bilgim)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , bagim(&bagim)
+    , Bilgim(&Bilgim)
 {
     kaynaklariYukle();
     kontrolleriKur();
@@ -191,10 +182,7 @@ void Tgirisform::FormCreate()
 
 QUrl Tgirisform::siteKoku()
 {
-    QString root = qEnvironmentVariable("TOLVAR_WEB_ROOT", QStringLiteral("http://localhost:8080/"));
-    if (!root.endsWith(u'/'))
-        root += u'/';
-    return QUrl(root);
+    return QUrl(platform::webRoot() + u'/');
 }
 
 void Tgirisform::AyarOku()
@@ -309,7 +297,7 @@ QString Tgirisform::DisIpAl()
 void Tgirisform::Devamet(const QString &i)
 {
     Bilgim->setDisip(i);
-    bagim->setParam(QStringLiteral("HostName"), defaultServerHost());
+    bagim->setParam(QStringLiteral("HostName"), platform::serverHost());
     auto dogrusonuc = std::make_shared<bool>(false);
     const Connection *bag = bagim;
     TSonucBilgisi *bilgi = Bilgim;

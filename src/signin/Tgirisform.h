@@ -12,8 +12,8 @@ class QPushButton;
 class TGifResim;
 class TSonucBilgisi;
 
-// The sign-in dialog. The opener sets `bagim` (its connection) and `Bilgim` (its session record)
-// and runs exec(): QDialog::Accepted only after a successful sign-in, when `Bilgim` holds the
+// The sign-in dialog. The opener hands it `bagim` (its connection) and `Bilgim` (its session
+// record) and runs exec(): QDialog::Accepted only after a successful sign-in, when `Bilgim` holds the
 // server's session record with this workstation's identity. Any other result means: end the
 // program. An unknown workstation, "Vazgeç" and the update download end it from here.
 class Tgirisform final : public QDialog
@@ -24,14 +24,12 @@ public:
     static constexpr int ProgramVersiyonu = 3;
 
     // No owner: the dialog is a window of its own with its own taskbar entry.
-    Tgirisform();
+    Tgirisform(Connection &bagim, TSonucBilgisi &Bilgim);
     ~Tgirisform() override;
 
-    // The wholesaler's web site, ending in "/": TOLVAR_WEB_ROOT, default "http://localhost:8080/".
+    // The wholesaler's web site, ending in "/": platform::webRoot() and a slash.
     static QUrl siteKoku();
 
-    Connection *bagim = nullptr;
-    TSonucBilgisi *Bilgim = nullptr;
     QString idsi;
     bool baglimi = false;
 
@@ -52,6 +50,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Connection *const bagim;
+    TSonucBilgisi *const Bilgim;
+
     void kontrolleriKur();
     void FormCreate();
     void AyarOku();

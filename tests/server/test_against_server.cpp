@@ -142,8 +142,6 @@ private slots:
     // form against the real server.
     void aDealersSessionThroughTheThreeFrames()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server offers no business methods yet");
         using namespace appserver::fixture;
         Connection bagc;
         auto session = std::make_shared<TSonucBilgisi>();
@@ -199,8 +197,6 @@ private slots:
     // fields in declaration order, from the client to the server and back.
     void recordsCrossTheSocketAsWritten()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server offers no business methods yet");
         const QString machineId = QString::fromUtf16(appserver::fixture::dealer0.machineId);
         Relay relay(server->port());
         TSonucBilgisi session;
@@ -240,8 +236,6 @@ private slots:
 
     void everyOperationIsUnderstoodByTheServer()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server offers no business methods yet");
         QFETCH(int, index);
         TSonucBilgisi session;
         session.setCARINO(1);

@@ -1,7 +1,7 @@
 #include "FakeServer.h"
 #include "server/ArkaPlanda.h"
 #include "server/CallFrame.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "wire/DataPacket.h"
 
 #include <QSemaphore>

@@ -2,7 +2,7 @@
 #include "server/ArkaPlanda.h"
 #include "server/BaglantiKontrol.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 
 #include "server/CallFrame.h"
 #include "server/LineCalls.h"

@@ -2,8 +2,8 @@
 #include "data/DataSet.h"
 #include "model/TAcilisEkranlariki.h"
 #include "server/CallFrame.h"
-#include "server/ScriptedPresenter.h"
 #include "server/StreamCopy.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "wire/DataPacket.h"
 
 #include <QElapsedTimer>

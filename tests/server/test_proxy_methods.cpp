@@ -118,8 +118,6 @@ class TestProxyMethods : public QObject
 private slots:
     void initTestCase()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server has no database");
         server = std::make_unique<TestServer>();
         db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"proxy-methods-check"_s);
         db.setDatabaseName(server->databasePath());

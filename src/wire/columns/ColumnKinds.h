@@ -19,6 +19,7 @@ inline Column text(QLatin1StringView name, int size) { return {QString(name), Co
 inline Column memo(QLatin1StringView name) { return {QString(name), ColumnType::Memo}; }
 inline Column date(QLatin1StringView name) { return {QString(name), ColumnType::Date}; }
 inline Column dateTime(QLatin1StringView name) { return {QString(name), ColumnType::DateTime}; }
+inline Column time(QLatin1StringView name) { return {QString(name), ColumnType::Time}; }
 inline Column blob(QLatin1StringView name) { return {QString(name), ColumnType::Blob}; }
 
 } // namespace wire::columns

@@ -1,0 +1,249 @@
+#include "catalogue/StokListesi.h"
+
+#include "cart/SepetSatiri.h"
+#include "cart/SepetServisi.h"
+#include "cart/StokResmi.h"
+#include "cart/Tstokayarinti.h"
+#include "catalogue/StokListesiKolonlar.h"
+#include "data/SayiBicimle.h"
+#include "model/TSonucBilgisi.h"
+#include "server/ArkaPlanda.h"
+#include "server/BaglantiKontrol.h"
+#include "server/CallFrame.h"
+#include "server/MessagePresenter.h"
+#include "widgets/Artwork.h"
+#include "widgets/DataGrid.h"
+#include "widgets/GridDuzeni.h"
+#include "wire/columns/StokListesi.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace {
+
+namespace k = wire::columns::stokListesi;
+
+const QLatin1StringView fiyatKolonlari[] = {k::KDVDAHIL, k::NETFIYAT, k::KAMPFIYAT, k::LISTEFIYAT1};
+
+void hata(const std::exception &error)
+{
+    MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+}
+
+} // namespace
+
+QChar harfCevir(QChar c)
+{
+    switch (c.unicode()) {
+    case u'ğ': return u'g';
+    case u'Ğ': return u'G';
+    case u'ü': return u'u';
+    case u'Ü': return u'U';
+    case u'ş': return u's';
+    case u'Ş': return u'S';
+    case u'ö': return u'o';
+    case u'Ö': return u'O';
+    case u'ç': return u'c';
+    case u'Ç': return u'C';
+    case u'İ':
+    case u'ı': return u'I';
+    default: return c;
+    }
+}
+
+StokListesi::StokListesi(StokListesiBaglami baglam, QWidget *parent)
+    : QWidget(parent)
+    , m_baglam(std::move(baglam))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    cxGrid1 = new DataGrid(this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    GridStyles styles;
+    cxGrid1->setStyles(styles);
+    cxGrid1->setColumns(stokKolonlari(stok, styles));
+    for (const rol::KolonKurali &kural : m_baglam.kolonKurallari) {
+        if (cxGrid1->columnOf(kural.field) >= 0) {
+            cxGrid1->setColumnVisible(kural.field, kural.visible);
+            cxGrid1->setColumnOffered(kural.field, kural.offered);
+        }
+    }
+    cxGrid1->setHeaderHeight(40);
+    cxGrid1->setRowHeight(40);
+    cxGrid1->setIndicatorWidth(5);
+    cxGrid1->setSummaries({{k::OEM1, SummaryKind::Count, {}}});
+    cxGrid1->setDataSet(&stok);
+    cxGrid1->installEventFilter(this);
+    layout->addWidget(cxGrid1);
+
+    auto *popstok = new QMenu(this);
+    popstok->addAction(QStringLiteral("Sepete Ekle"), this, &StokListesi::cxGrid1DBTableView1DblClick);
+    popstok->addSeparator();
+    popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
+    popstok->addSeparator();
+    // The all-orders and stock-movement windows are not there yet; their items wait for them.
+    popstok->addAction(QStringLiteral("Siparişleri Göster"));
+    popstok->addSeparator();
+    popstok->addAction(QStringLiteral("Stok Hareketleri"));
+    cxGrid1->setRowMenu(popstok);
+    connect(cxGrid1, &DataGrid::rowDoubleClicked, this, &StokListesi::cxGrid1DBTableView1DblClick);
+
+    if (m_baglam.araedit)
+        m_baglam.araedit->installEventFilter(this);
+}
+
+StokListesi::~StokListesi() = default;
+
+bool StokListesi::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_baglam.araedit && event->type() == QEvent::KeyPress)
+        return araeditKeyPress(static_cast<QKeyEvent *>(event));
+    if (watched == cxGrid1 && event->type() == QEvent::Resize && m_baglam.araedit->isEnabled())
+        StokGridDuzenle();
+    return QWidget::eventFilter(watched, event);
+}
+
+bool StokListesi::araeditKeyPress(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        Ara();
+        return true;
+    }
+    const QString text = event->text();
+    if (text.size() != 1)
+        return false;
+    const QChar folded = harfCevir(text.at(0)).toUpper();
+    if (folded == text.at(0))
+        return false;
+    // The edit gets the plain capital letter instead of the one typed.
+    QKeyEvent replaced(QEvent::KeyPress, event->key(), event->modifiers(), QString(folded));
+    QCoreApplication::sendEvent(m_baglam.araedit, &replaced);
+    return true;
+}
+
+void StokListesi::Ara()
+{
+    QLineEdit *araedit = m_baglam.araedit;
+    if (!araedit->isEnabled())
+        return;
+    if (m_baglam.sekmeyiAc)
+        m_baglam.sekmeyiAc();
+    araedit->setEnabled(false);
+    if (m_baglam.animasyon)
+        m_baglam.animasyon->show();
+    cxGrid1->detach();
+    cxGrid1->clearFilters();
+
+    // The worker gets its own connection and session copies, made here on the GUI thread.
+    std::shared_ptr<Connection> kopya(m_baglam.bagc->CloneConnection());
+    std::shared_ptr<TSonucBilgisi> bilgi(freshCopy(*m_baglam.sbilgi));
+    const QString kod = araedit->text();
+    auto basarisiz = std::make_shared<bool>(true);
+    // The rows arrive in a dataset of the search's own; `stok` takes them over on the GUI thread,
+    // so a window closed during the search leaves the worker nothing of its to write into.
+    auto bulunan = std::make_shared<data::DataSet>();
+    ArkaPlanda([kopya, bilgi, kod, basarisiz, bulunan] {
+        // StokAraYap
+        FrameA frame(*kopya, 0);
+        if (!frame.opened())
+            return;
+        try {
+            bulunan->SetData(frame.proxy().StokAraGetirVendrik(kod, freshCopy(*bilgi)));
+            if (!bulunan->fieldByName(k::IND1))
+                throw std::runtime_error("The search result has no IND1 field");
+            data::SayiBicimle(*bulunan);
+            *basarisiz = false;
+        } catch (const std::exception &) {
+            // reported to the user as a connection failure, as any search failure is
+        }
+    })->Await([this, basarisiz, bulunan] {
+        QLineEdit *araedit = m_baglam.araedit;
+        if (!*basarisiz) {
+            stok.takeOver(*bulunan);
+            m_baglam.baslikYaz(QString::number(stok.recordCount()) + u"=Stok Listesi");
+        }
+        araedit->setEnabled(true);
+        cxGrid1->attach();
+        StokGridDuzenle();
+        araedit->selectAll();
+        araedit->setFocus();
+        if (m_baglam.animasyon)
+            m_baglam.animasyon->hide();
+        if (*basarisiz) {
+            if (stok.isActive())
+                stok.close();
+            MesajGoster(baglantiKurulamiyorMetni(), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+            m_baglam.baslikYaz(QStringLiteral("Stok Listesi"));
+        }
+        emit aramaBitti();
+    }, this);
+}
+
+void StokListesi::SpeedButton1Click()
+{
+    QLineEdit *araedit = m_baglam.araedit;
+    if (!araedit->isEnabled())
+        return;
+    if (stok.isActive()) {
+        stok.close();
+        m_baglam.baslikYaz(QStringLiteral("Stok Listesi"));
+    }
+    if (m_baglam.sekmeyiAc)
+        m_baglam.sekmeyiAc();
+    cxGrid1->clearFilters();
+    araedit->clear();
+    araedit->selectAll();
+    araedit->setFocus();
+}
+
+void StokListesi::StokGridDuzenle()
+{
+    // Both layouts share the width by the weights; the narrow one then gives the codes and the
+    // drawn price column their fixed widths.
+    const bool genis = m_baglam.pencereGenisligi() > GenisEkranEsigi;
+    cxGrid1->setUpdatesEnabled(false);
+    for (QLatin1StringView field : fiyatKolonlari)
+        cxGrid1->setColumnVisible(field, genis);
+    cxGrid1->setColumnVisible(FiyatBilgisiAlani, !genis);
+    cxGrid1->setRowHeight(genis ? 60 : 100);
+    cxGrid1->applyProportionalWidths();
+    if (!genis) {
+        for (QLatin1StringView oem : {k::OEM1, k::OEM2, k::OEM3})
+            cxGrid1->setColumnWidth(oem, 80);
+        cxGrid1->setColumnWidth(FiyatBilgisiAlani, 150);
+    }
+    cxGrid1->setUpdatesEnabled(true);
+}
+
+void StokListesi::cxGrid1DBTableView1DblClick()
+{
+    if (cxGrid1->focusedRow() < 0)
+        return;
+    const int stokno = cxGrid1->focusedValue(k::STOK_STOKNO).toInt();
+    if (!stok.locate(k::STOK_STOKNO, stokno))
+        return;
+    if (const std::optional<int> sirano = m_baglam.sepet->satirBul(stokno)) {
+        SepetSatirDegistir(window(), *m_baglam.sepet, *sirano);
+        return;
+    }
+    auto dialog = orders::Tstokayarinti::Ac(window(), stokno);
+    const QPixmap resim = StokResmiYukle(*m_baglam.bagc, stokno, artwork::logo());
+    try {
+        dialog->doldur(orders::Tstokayarinti::Kip::StokListesi, stok, m_baglam.sbilgi->MusteriTipi(), resim);
+    } catch (const std::exception &error) {
+        hata(error);
+        return;
+    }
+    if (dialog->exec() == QDialog::Accepted)
+        SepeteEkle(stok, dialog->oranlar(), dialog->birimFiyat(), dialog->miktar());
+}
+
+void StokListesi::SepeteEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat,
+                             double miktar)
+{
+    m_baglam.sepet->SepetEkle(kaynak, oranlar, fiyat, miktar);
+}
