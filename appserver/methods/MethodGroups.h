@@ -12,6 +12,8 @@ void addSessionMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
 void addCatalogueMethods(MethodTable &table, const std::shared_ptr<Store> &store, const MethodOptions &options);
 void addCartMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 void addOrderMethods(MethodTable &table, const std::shared_ptr<Store> &store);
+void addHistoryMethods(MethodTable &table, const std::shared_ptr<Store> &store);
+void addAccountMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 
 // Parameter readers; the method table has already checked each value's JSON kind.
 inline int intParam(const QJsonArray &params, int i) { return params.at(i).toInt(); }

@@ -8,6 +8,8 @@ void registerMethods(MethodTable &table, std::shared_ptr<Store> store, MethodOpt
     addCatalogueMethods(table, store, options);
     addCartMethods(table, store);
     addOrderMethods(table, store);
+    addHistoryMethods(table, store);
+    addAccountMethods(table, store);
 }
 
 } // namespace appserver

@@ -122,7 +122,7 @@ QList<Invoice> invoicesByDueDate(const QSqlDatabase &db, int carino)
 
 QString overdueNotice(const QSqlDatabase &db, int carino, const QDate &today)
 {
-    double credit = scalarSql(db, QStringLiteral("SELECT alacak FROM cari WHERE carino = ?"), {carino}, 0).toDouble();
+    double credit = scalarSql(db, QStringLiteral("SELECT alacak FROM cari_bakiye WHERE carino = ?"), {carino}, 0).toDouble();
     int count = 0;
     double overdue = 0;
     QDate oldest;

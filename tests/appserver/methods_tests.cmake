@@ -11,3 +11,10 @@ target_compile_definitions(test_methods_crash PRIVATE TOLVAR_APPSERVER="$<TARGET
 add_dependencies(test_methods_crash tolvar-appserver)
 # Both empty the PostgreSQL test database when there is one: never beside each other or the store tests.
 set_tests_properties(test_methods test_methods_concurrency PROPERTIES RESOURCE_LOCK tolvar_test_pg)
+
+# The order history and account methods and the payment page, through the client's proxy.
+add_library(tolvar_historytestsupport STATIC history_test_support.cpp)
+target_link_libraries(tolvar_historytestsupport PUBLIC tolvar_settings tolvar_server tolvar_data)
+tolvar_add_test(NAME test_history_methods SOURCES test_history_methods.cpp
+  LIBS tolvar_historytestsupport tolvar_storetestsupport tolvar_testsupport tolvar_demo Qt6::Gui TIMEOUT 300)
+set_tests_properties(test_history_methods PROPERTIES RESOURCE_LOCK tolvar_test_pg)
