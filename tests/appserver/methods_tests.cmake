@@ -18,3 +18,5 @@ target_link_libraries(tolvar_historytestsupport PUBLIC tolvar_settings tolvar_se
 tolvar_add_test(NAME test_history_methods SOURCES test_history_methods.cpp
   LIBS tolvar_historytestsupport tolvar_storetestsupport tolvar_testsupport tolvar_demo Qt6::Gui TIMEOUT 300)
 set_tests_properties(test_history_methods PROPERTIES RESOURCE_LOCK tolvar_test_pg)
+tolvar_add_test(NAME test_payment_page SOURCES test_payment_page.cpp
+  LIBS tolvar_historytestsupport tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network Qt6::Sql)
