@@ -1,6 +1,7 @@
 #include "OrderHistory.h"
 
 #include "Sql.h"
+#include "WallClock.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -11,7 +12,7 @@ namespace {
 
 QDateTime stamp(const QVariant &value)
 {
-    return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    return wallClock(value.toString());
 }
 
 OrderState stateOf(const QVariant &value)

@@ -52,22 +52,7 @@ QList<InvoiceLine> invoiceLines(const QSqlDatabase &db, int carino, int faturano
     QList<InvoiceLine> lines;
     while (q.next()) {
         InvoiceLine l;
-        StockMovement &m = l.m;
-        m.tarih = day(q.value(0));
-        m.vade = day(q.value(1));
-        m.turu = q.value(2).toString();
-        m.evrakseri = q.value(3).toString();
-        m.barkod = q.value(4).toString();
-        m.stokcarikod = q.value(5).toString();
-        m.satici = q.value(6).toString();
-        m.evraksira = q.value(7).toInt();
-        m.miktar = q.value(8).toDouble();
-        m.birimfiyat = q.value(9).toDouble();
-        m.kdv = q.value(10).toInt();
-        for (int i = 0; i < 8; ++i)
-            m.indirim[i] = q.value(11 + i).toDouble();
-        m.masraf1 = q.value(19).toDouble();
-        m.masraf2 = q.value(20).toDouble();
+        l.m = movementAt(q);
         l.faturano = q.value(21).toInt();
         l.carino = q.value(22).toInt();
         l.idno = q.value(23).toInt();

@@ -1,4 +1,5 @@
 #include "history_test_support.h"
+#include "test_methods_support.h"
 #include "test_store_support.h"
 
 #include "appserver/AppServer.h"
@@ -85,14 +86,7 @@ void HistoryMethodsTest::init()
         m_server = std::make_unique<TestServer>();
         return;
     }
-    storetest::emptyPostgres(storetest::postgresUrl());
-    AppServerOptions options;
-    options.port = 0;
-    options.httpPort = 0;
-    options.database = storetest::postgresUrl();
-    options.fixture = true;
-    m_pgServer = std::make_unique<AppServer>(options);
-    m_pgServer->start();
+    m_pgServer = methodtest::fixtureServerOnPostgres();
     pointClientAt(m_pgServer->port());
 }
 
