@@ -178,6 +178,9 @@ void HistoryWriter::write()
                                         " (SELECT COALESCE(MAX(%2), 0) + 1 FROM %1), false)")
                              .arg(QLatin1String(table), QLatin1String(key)));
         }
+        // Fresh statistics, or the planner scans whole tables for one customer's orders.
+        runSql(m_db, QStringLiteral("ANALYZE siparis, siparis_satir, siparis_degisiklik, fatura, stok_hareket, sanalpos,"
+                                    " tahsilat, tahsilat_satir, cari_hareket"));
     }
 }
 
