@@ -173,8 +173,6 @@ private:
             w.addChange(w.firstLineOf(idno) + i, l, l.ilkfiyat ? QStringLiteral("Fiyat Değişikliği") : QStringLiteral("Bakiye Silme"),
                         who.changer, when.addSecs(3600 * 5));
         }
-        for (const SeedLine &l : std::as_const(o.lines))
-            openOrders[l.stokno] += l.miktar - l.teslimedilen - l.iptal;
         if (state == OrderState::Shipped) {
             const QDate date = when.date().addDays(1 + int(r.bounded(3)));
             const QString kind = r.bounded(5) == 0 ? QStringLiteral("Toptan Satış Faturası") : salesInvoice;
@@ -238,8 +236,6 @@ private:
     const People &who;
     QDate today;
 
-public:
-    QHash<int, double> openOrders; // per item, what is still to be delivered
 };
 
 } // namespace
@@ -255,11 +251,10 @@ void seedHistory(const QSqlDatabase &db, QRandomGenerator &random, const QDate &
     for (const Account &a : who.accounts)
         history.seed(a);
     writer.write();
-    QSqlQuery update = preparedSql(db, QStringLiteral("UPDATE stok SET alinansiparis = alinansiparis + ? WHERE stokno = ?"));
-    for (auto it = history.openOrders.cbegin(); it != history.openOrders.cend(); ++it) {
-        if (it.value() > 0)
-            execPrepared(update, {roundMoney(it.value()), it.key()});
-    }
+    // The items' open sales orders take in what the history left to deliver.
+    runSql(db, QStringLiteral(
+        "UPDATE stok SET alinansiparis = alinansiparis + (SELECT SUM(l.miktar - l.teslimedilen - l.iptal)"
+        " FROM siparis_satir l WHERE l.stokno = stok.stokno) WHERE stokno IN (SELECT stokno FROM siparis_satir)"));
     // The customer card's own totals, for readers that do not use the statement yet.
     runSql(db, QStringLiteral("UPDATE cari SET borc = (SELECT b.borc FROM cari_bakiye b WHERE b.carino = cari.carino),"
                               " alacak = (SELECT b.alacak FROM cari_bakiye b WHERE b.carino = cari.carino)"));
