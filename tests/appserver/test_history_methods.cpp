@@ -23,7 +23,7 @@ namespace {
 QString balanceLine(int carino, int stokno)
 {
     data::DataSet lines;
-    readInto(lines, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.BakiyelerVer2(carino); });
+    readInto(lines, [&](TServerMethods1Client &p) -> decltype(auto) { return p.BakiyelerVer2(carino); });
     if (!lines.locate(u"STOK_STOKNO"_s, stokno))
         return {};
     return u"%1 %2 %3 %4 %5"_s.arg(lines.value(u"MIKTAR"_s).toDouble()).arg(lines.value(u"KALAN"_s).toDouble())
@@ -38,7 +38,7 @@ struct LineKey {
 LineKey keyOf(int carino, int stokno)
 {
     data::DataSet lines;
-    readInto(lines, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.TumSiparislerVer(carino, stokno); });
+    readInto(lines, [&](TServerMethods1Client &p) -> decltype(auto) { return p.TumSiparislerVer(carino, stokno); });
     if (!lines.locate(u"STOK_STOKNO"_s, stokno))
         return {};
     return {stokno, lines.value(u"SIRANO"_s).toInt(), lines.value(u"STOKHAR_NO"_s).toInt()};
@@ -104,7 +104,7 @@ void HistoryMethodsTest::previousOrders()
     QFETCH(int, carino);
     QFETCH(int, count);
     data::DataSet orders;
-    readInto(orders, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.OncekiSiparisler(carino); });
+    readInto(orders, [&](TServerMethods1Client &p) -> decltype(auto) { return p.OncekiSiparisler(carino); });
     QCOMPARE(orders.recordCount(), count);
     if (carino != historyCustomer)
         return;
@@ -140,7 +140,7 @@ void HistoryMethodsTest::orderDetail()
     QFETCH(int, idno);
     QFETCH(int, lines);
     data::DataSet detail;
-    readInto(detail, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.SiparisAyrintisi2(carino, idno); });
+    readInto(detail, [&](TServerMethods1Client &p) -> decltype(auto) { return p.SiparisAyrintisi2(carino, idno); });
     QCOMPARE(detail.recordCount(), lines);
     if (lines == 0)
         return;
@@ -179,7 +179,7 @@ void HistoryMethodsTest::orderFooter()
 void HistoryMethodsTest::balancesAndAllOrders()
 {
     data::DataSet lines;
-    readInto(lines, [](TServerMethods1Client &p) -> const QJsonObject & { return p.BakiyelerVer2(historyCustomer); });
+    readInto(lines, [](TServerMethods1Client &p) -> decltype(auto) { return p.BakiyelerVer2(historyCustomer); });
     QCOMPARE(lines.recordCount(), openBalanceLines);
     for (lines.first(); !lines.eof(); lines.next())
         QVERIFY(lines.value(u"KALAN"_s).toDouble() > 0);
@@ -189,13 +189,13 @@ void HistoryMethodsTest::balancesAndAllOrders()
 
     const auto count = [](int carino, int stokno) {
         data::DataSet all;
-        readInto(all, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.TumSiparislerVer(carino, stokno); });
+        readInto(all, [&](TServerMethods1Client &p) -> decltype(auto) { return p.TumSiparislerVer(carino, stokno); });
         return all.recordCount();
     };
     QCOMPARE(count(historyCustomer, 0), 5);
     QCOMPARE(count(historyCustomer, 8), 1);
     QCOMPARE(count(1002, 8), 0);
-    readInto(lines, [](TServerMethods1Client &p) -> const QJsonObject & { return p.BakiyelerVer2(9999); });
+    readInto(lines, [](TServerMethods1Client &p) -> decltype(auto) { return p.BakiyelerVer2(9999); });
     QCOMPARE(lines.recordCount(), 0);
 }
 
@@ -265,7 +265,7 @@ void HistoryMethodsTest::balanceChanges()
 void HistoryMethodsTest::statementAndInvoice()
 {
     data::DataSet ekstre;
-    readInto(ekstre, [](TServerMethods1Client &p) -> const QJsonObject & { return p.CariEkstreVer(historyCustomer); });
+    readInto(ekstre, [](TServerMethods1Client &p) -> decltype(auto) { return p.CariEkstreVer(historyCustomer); });
     QCOMPARE(ekstre.recordCount(), 6);
     QStringList kinds;
     double balance = 0;
@@ -284,8 +284,8 @@ void HistoryMethodsTest::statementAndInvoice()
     QCOMPARE(ekstre.value(u"BORC"_s).toDouble(), 926.18);
     data::DataSet fatura;
     data::DataSet alt;
-    readInto(fatura, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.FaturaGetir(historyCustomer, invoice); });
-    readInto(alt, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.FaturaAltGetir(invoice); });
+    readInto(fatura, [&](TServerMethods1Client &p) -> decltype(auto) { return p.FaturaGetir(historyCustomer, invoice); });
+    readInto(alt, [&](TServerMethods1Client &p) -> decltype(auto) { return p.FaturaAltGetir(invoice); });
     QCOMPARE(fatura.recordCount(), 2);
     QVERIFY(fatura.locate(u"STOKHAR_MIKTAR"_s, 1.0));
     QCOMPARE(fatura.value(u"STOKADI"_s).toString(), u"Silindir Kapak Contası"_s);
@@ -298,11 +298,11 @@ void HistoryMethodsTest::statementAndInvoice()
     QCOMPARE(alt.value(u"KDVTUTAR"_s).toDouble(), 154.36);
     QCOMPARE(alt.value(u"KDVDAHIL"_s).toDouble(), 926.18);
 
-    readInto(fatura, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.FaturaGetir(1002, invoice); });
+    readInto(fatura, [&](TServerMethods1Client &p) -> decltype(auto) { return p.FaturaGetir(1002, invoice); });
     QCOMPARE(fatura.recordCount(), 0);
-    readInto(alt, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.FaturaAltGetir(99999); });
+    readInto(alt, [&](TServerMethods1Client &p) -> decltype(auto) { return p.FaturaAltGetir(99999); });
     QCOMPARE(alt.recordCount(), 0);
-    readInto(ekstre, [](TServerMethods1Client &p) -> const QJsonObject & { return p.CariEkstreVer(9999); });
+    readInto(ekstre, [](TServerMethods1Client &p) -> decltype(auto) { return p.CariEkstreVer(9999); });
     QCOMPARE(ekstre.recordCount(), 0);
     QCOMPARE(onProxy([](TServerMethods1Client &p) { return p.CariDurumVer(9999); }), QString());
 }
@@ -310,7 +310,7 @@ void HistoryMethodsTest::statementAndInvoice()
 void HistoryMethodsTest::collectionAndReceipt()
 {
     data::DataSet ekstre;
-    readInto(ekstre, [](TServerMethods1Client &p) -> const QJsonObject & { return p.CariEkstreVer(historyCustomer); });
+    readInto(ekstre, [](TServerMethods1Client &p) -> decltype(auto) { return p.CariEkstreVer(historyCustomer); });
     QVERIFY(ekstre.locate(u"EVRAK"_s, u"SP-%1"_s.arg(cardPayment)));
     const int card = ekstre.value(u"IDNO"_s).toInt();
     ekstre.first();

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Answer {
+struct HttpAnswer {
     int status = 0;
     QString body;
 };
@@ -33,7 +33,7 @@ QString futureExpiry()
 QString account(int carino)
 {
     data::DataSet ekstre;
-    readInto(ekstre, [&](TServerMethods1Client &p) -> const QJsonObject & { return p.CariEkstreVer(carino); });
+    readInto(ekstre, [&](TServerMethods1Client &p) -> decltype(auto) { return p.CariEkstreVer(carino); });
     QStringList lines;
     for (ekstre.first(); !ekstre.eof(); ekstre.next())
         lines << ekstre.value(u"TURADI"_s).toString() + u' ' + QString::number(ekstre.value(u"ALACAK"_s).toDouble());
@@ -49,7 +49,7 @@ class PaymentPageTest : public QObject
     std::unique_ptr<TestServer> server;
     QNetworkAccessManager http;
 
-    Answer wait(QNetworkReply *reply)
+    HttpAnswer wait(QNetworkReply *reply)
     {
         QEventLoop loop;
         connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
@@ -65,9 +65,9 @@ class PaymentPageTest : public QObject
         return url;
     }
 
-    Answer get(const QString &query) { return wait(http.get(QNetworkRequest(page(query)))); }
+    HttpAnswer get(const QString &query) { return wait(http.get(QNetworkRequest(page(query)))); }
 
-    Answer post(const QByteArray &body)
+    HttpAnswer post(const QByteArray &body)
     {
         QNetworkRequest request(page());
         request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/x-www-form-urlencoded"));
@@ -93,7 +93,7 @@ private slots:
 
     void formShowsTheCustomerAndEscapesTheAddress()
     {
-        const Answer answer = get(u"carino=1001&sube=MERKEZ&firmasi=%3Cb%3EX%26Y%3C%2Fb%3E&bakiye=1189.18%22%3E"_s);
+        const HttpAnswer answer = get(u"carino=1001&sube=MERKEZ&firmasi=%3Cb%3EX%26Y%3C%2Fb%3E&bakiye=1189.18%22%3E"_s);
         QCOMPARE(answer.status, 200);
         QVERIFY(answer.body.contains(u"Yılmaz Oto Yedek Parça Ltd. Şti."_s));
         QVERIFY(answer.body.contains(u"&lt;b&gt;X&amp;Y&lt;/b&gt;"_s));
@@ -131,7 +131,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, message);
         const QString before = account(historyCustomer);
-        const Answer answer = query.isEmpty() ? post(body) : get(query);
+        const HttpAnswer answer = query.isEmpty() ? post(body) : get(query);
         QCOMPARE(answer.status, status);
         QVERIFY2(answer.body.contains(message), qPrintable(answer.body));
         QCOMPARE(account(historyCustomer), before);
@@ -139,13 +139,13 @@ private slots:
 
     void approvedPaymentReachesTheStatementAndTheReceipt()
     {
-        const Answer answer = post(form(u"4242-4242-4242-4242"_s, u"100,50"_s));
+        const HttpAnswer answer = post(form(u"4242-4242-4242-4242"_s, u"100,50"_s));
         QCOMPARE(answer.status, 200);
         QVERIFY2(answer.body.contains(u"Ödemeniz onaylandı"_s), qPrintable(answer.body));
         QVERIFY(answer.body.contains(u"**** **** **** 4242"_s));
 
         data::DataSet ekstre;
-        readInto(ekstre, [](TServerMethods1Client &p) -> const QJsonObject & { return p.CariEkstreVer(historyCustomer); });
+        readInto(ekstre, [](TServerMethods1Client &p) -> decltype(auto) { return p.CariEkstreVer(historyCustomer); });
         ekstre.setRecNo(ekstre.recordCount() - 1);
         QCOMPARE(ekstre.value(u"TURADI"_s).toString(), u"Tahsilat"_s);
         QCOMPARE(ekstre.value(u"ALACAK"_s).toDouble(), 100.5);
