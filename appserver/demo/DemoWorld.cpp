@@ -1,6 +1,7 @@
 #include "DemoWorld.h"
 
 #include "DemoContent.h"
+#include "DemoHistory.h"
 #include "DemoNames.h"
 #include "DemoUsers.h"
 #include "PartPicture.h"
@@ -221,40 +222,6 @@ void seedShipping(const QSqlDatabase &db)
     insertCargoFirm(db, 6, 4, QStringLiteral("Ege Seyahat"), QString());
 }
 
-// A year of invoices for every customer; collections paid most of it, so some are overdue.
-void seedMovements(const QSqlDatabase &db, QRandomGenerator &random, int customers, int stockCount, const QDate &today)
-{
-    QList<Movement> movements;
-    int invoiceNo = 1;
-    for (int i = 0; i < customers; ++i) {
-        const int carino = 1001 + i;
-        const int invoices = 3 + int(random.bounded(8));
-        for (int f = 0; f < invoices; ++f, ++invoiceNo) {
-            const QDate date = today.addDays(-int(random.bounded(365)));
-            const QDate due = date.addDays(30 * (1 + int(random.bounded(3))));
-            const int lines = 1 + int(random.bounded(6));
-            for (int l = 0; l < lines; ++l) {
-                Movement m;
-                m.carino = carino;
-                m.stokno = 1 + int(random.bounded(quint32(stockCount)));
-                m.tarih = date;
-                m.vade = due;
-                m.evrakseri = QStringLiteral("TFA");
-                m.evraksira = invoiceNo;
-                m.miktar = 1 + random.bounded(10);
-                m.birimfiyat = money(50 + random.generateDouble() * 900);
-                m.rates = {double(5 * random.bounded(5)), random.bounded(2) ? 5.0 : 0.0, 0, 0};
-                m.satici = QStringLiteral("Temsilci %1").arg(1 + i % 10);
-                movements.append(m);
-            }
-        }
-    }
-    insertMovements(db, movements);
-    settleDebits(db);
-    // Collections: most customers have paid all but their last invoices.
-    runSql(db, QStringLiteral("UPDATE cari SET alacak = ROUND(CAST(borc * (0.55 + (carino % 40) / 100.0) AS NUMERIC), 2)"));
-}
-
 } // namespace
 
 bool seedDemo(Store &store, const DemoOptions &options)
@@ -271,7 +238,7 @@ bool seedDemo(Store &store, const DemoOptions &options)
     seedShipping(db);
     insertStockItems(db, makeItems(random, options.stockCount));
     seedPictures(db, random, options.stockCount, options.pictureCount);
-    seedMovements(db, random, std::max(options.customerCount, 6), options.stockCount, options.today);
+    seedHistory(db, random, options.today);
     seedDemoContent(db, random, std::max(options.customerCount, 6), options.stockCount);
     transaction.commit();
     return true;

@@ -16,7 +16,8 @@ struct DemoOptions {
 
 // Seeds the demo world into an empty database, the same world for the same options:
 // the catalogue, ten representatives, customers with discount profiles, the demo users
-// (see DemoUsers.h), delivery and cargo kinds with firms, and a year of invoices.
+// (see DemoUsers.h), delivery and cargo kinds with firms, and eighteen months of orders,
+// invoices and collections (DemoHistory.h).
 // Answers false and changes nothing when the database already holds items.
 bool seedDemo(Store &store, const DemoOptions &options = {});
 

@@ -1,5 +1,6 @@
 #include "Fixture.h"
 
+#include "FixtureHistory.h"
 #include "FixtureContent.h"
 #include "PartPicture.h"
 #include "Seeding.h"
@@ -171,6 +172,7 @@ void seedFixture(Store &store)
     for (const int stokno : {fixture::itemWithPicture, fixture::campaignItem, 5, 8})
         setStockPicture(db, stokno, drawPartPicture(quint32(stokno)));
     seedMovements(db);
+    seedFixtureHistory(db);
     seedFixtureContent(db);
     transaction.commit();
 }

@@ -80,13 +80,15 @@ const QStringList movementColumns = {
     QStringLiteral("carino"), QStringLiteral("stokno"), QStringLiteral("tarih"), QStringLiteral("turu"),
     QStringLiteral("evrakseri"), QStringLiteral("evraksira"), QStringLiteral("miktar"), QStringLiteral("birimfiyat"),
     QStringLiteral("kdv"), QStringLiteral("indirim1"), QStringLiteral("indirim2"), QStringLiteral("indirim3"),
-    QStringLiteral("indirim4"), QStringLiteral("masraf1"), QStringLiteral("vade"), QStringLiteral("satici")};
+    QStringLiteral("indirim4"), QStringLiteral("masraf1"), QStringLiteral("vade"), QStringLiteral("satici"),
+    QStringLiteral("faturano")};
 
 QVariantList movementValues(const Movement &m)
 {
     return {m.carino, m.stokno, m.tarih.toString(Qt::ISODate), m.turu, m.evrakseri, m.evraksira, m.miktar,
             m.birimfiyat, m.kdv, m.rates[0], m.rates[1], m.rates[2], m.rates[3], m.masraf1,
-            m.vade.isValid() ? m.vade.toString(Qt::ISODate) : QString(), m.satici};
+            m.vade.isValid() ? m.vade.toString(Qt::ISODate) : QString(), m.satici,
+            m.faturano > 0 ? QVariant(m.faturano) : QVariant()};
 }
 
 } // namespace

@@ -53,6 +53,7 @@ struct Movement {
     Rates rates{};
     double masraf1 = 0;
     QString satici;
+    int faturano = 0; // the invoice the line belongs to; 0 for none
 };
 void insertMovement(const QSqlDatabase &db, const Movement &m);
 void insertMovements(const QSqlDatabase &db, const QList<Movement> &movements);

@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QTextDocument>
+#include <stdexcept>
 
 namespace appserver::documents {
 
@@ -40,6 +42,9 @@ QString html(const QString &text)
 
 QByteArray renderPdf(const PdfPage &page)
 {
+    // Without one, drawing text aborts the whole process; a failed document must fail alone.
+    if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        throw std::runtime_error("Documents cannot be drawn: the program runs no GUI application");
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -13,6 +13,7 @@ struct PdfPage {
     QString bodyHtml; // tables and paragraphs; every value in it must already be HTML-escaped
 };
 
+// Throws std::runtime_error when the program runs no QGuiApplication.
 QByteArray renderPdf(const PdfPage &page);
 
 // Escapes a value for the body.

@@ -16,6 +16,8 @@ void addContentMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
 void addCustomerMethods(MethodTable &table, const std::shared_ptr<Store> &store, const MethodOptions &options);
 void addMessagingMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 void addReportMethods(MethodTable &table, const std::shared_ptr<Store> &store);
+void addHistoryMethods(MethodTable &table, const std::shared_ptr<Store> &store);
+void addAccountMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 
 // Parameter readers; the method table has already checked each value's JSON kind.
 inline int intParam(const QJsonArray &params, int i) { return params.at(i).toInt(); }

@@ -12,6 +12,8 @@ void registerMethods(MethodTable &table, std::shared_ptr<Store> store, MethodOpt
     addCustomerMethods(table, store, options);
     addMessagingMethods(table, store);
     addReportMethods(table, store);
+    addHistoryMethods(table, store);
+    addAccountMethods(table, store);
 }
 
 } // namespace appserver

@@ -2,6 +2,7 @@
 
 #include "Discounts.h"
 #include "Sql.h"
+#include "WallClock.h"
 
 #include <QSqlQuery>
 #include <QVariant>
@@ -25,17 +26,6 @@ bool entryValid(const CartEntry &entry)
 QString now()
 {
     return QDateTime::currentDateTime().toString(Qt::ISODateWithMs);
-}
-
-// The stamp is stored as the local wall-clock time it was taken at, and it goes out the same
-// way. Read as local time, every line would cost a time-zone lookup (a stat of the zone file
-// and a process-wide lock) on the way in and again on the way out; a fixed-offset QDateTime
-// carries the same fields without either.
-QDateTime wallClock(const QString &stamp)
-{
-    const QDate date = QDate::fromString(QStringView(stamp).left(10), Qt::ISODate);
-    const QTime time = QTime::fromString(QStringView(stamp).mid(11), Qt::ISODateWithMs);
-    return QDateTime(date, time, Qt::UTC);
 }
 
 CartLine readLine(const QSqlQuery &q)

@@ -105,8 +105,9 @@ int cartLineCount(const QSqlDatabase &db, int carino)
 
 int openOrderLineCount(const QSqlDatabase &db, int carino)
 {
+    // The same lines as the open balances list (openBalances), so the badge agrees with the tab.
     return scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM siparis_satir l JOIN siparis s ON s.idno = l.idno"
-                                        " WHERE s.carino = ? AND l.miktar > l.teslimedilen"), {carino}, 0).toInt();
+                                        " WHERE s.carino = ? AND l.miktar - l.teslimedilen - l.iptal > 0.005"), {carino}, 0).toInt();
 }
 
 } // namespace appserver

@@ -22,7 +22,7 @@ QHash<int, Balance> customerBalances(const QSqlDatabase &db, const QList<int> &c
     QHash<int, Balance> balances;
     if (carinos.isEmpty())
         return balances;
-    QSqlQuery q = runSql(db, QStringLiteral("SELECT carino, borc, alacak FROM cari WHERE carino IN (%1)")
+    QSqlQuery q = runSql(db, QStringLiteral("SELECT carino, borc, alacak FROM cari_bakiye WHERE carino IN (%1)")
                                  .arg(numberList(carinos)));
     while (q.next())
         balances.insert(q.value(0).toInt(), {q.value(1).toDouble(), q.value(2).toDouble()});

@@ -54,6 +54,27 @@ double StockMovement::kdvDahilBirimFiyat() const
     return miktar != 0 ? roundMoney(kdvDahilTutar() / miktar) : 0;
 }
 
+StockMovement movementAt(const QSqlQuery &q)
+{
+    StockMovement m;
+    m.tarih = QDate::fromString(q.value(0).toString(), Qt::ISODate);
+    m.vade = QDate::fromString(q.value(1).toString(), Qt::ISODate);
+    m.turu = q.value(2).toString();
+    m.evrakseri = q.value(3).toString();
+    m.barkod = q.value(4).toString();
+    m.stokcarikod = q.value(5).toString();
+    m.satici = q.value(6).toString();
+    m.evraksira = q.value(7).toInt();
+    m.miktar = q.value(8).toDouble();
+    m.birimfiyat = q.value(9).toDouble();
+    m.kdv = q.value(10).toInt();
+    for (int i = 0; i < 8; ++i)
+        m.indirim[i] = q.value(11 + i).toDouble();
+    m.masraf1 = q.value(19).toDouble();
+    m.masraf2 = q.value(20).toDouble();
+    return m;
+}
+
 QList<StockMovement> stockMovements(const QSqlDatabase &db, int carino, int stokno)
 {
     QSqlQuery q = runSql(db, QStringLiteral(
@@ -63,25 +84,8 @@ QList<StockMovement> stockMovements(const QSqlDatabase &db, int carino, int stok
         " FROM stok_hareket h JOIN stok s ON s.stokno = h.stokno JOIN cari c ON c.carino = h.carino"
         " WHERE h.carino = ? AND h.stokno = ? ORDER BY h.tarih, h.harno"), {carino, stokno});
     QList<StockMovement> rows;
-    while (q.next()) {
-        StockMovement m;
-        m.tarih = QDate::fromString(q.value(0).toString(), Qt::ISODate);
-        m.vade = QDate::fromString(q.value(1).toString(), Qt::ISODate);
-        m.turu = q.value(2).toString();
-        m.evrakseri = q.value(3).toString();
-        m.barkod = q.value(4).toString();
-        m.stokcarikod = q.value(5).toString();
-        m.satici = q.value(6).toString();
-        m.evraksira = q.value(7).toInt();
-        m.miktar = q.value(8).toDouble();
-        m.birimfiyat = q.value(9).toDouble();
-        m.kdv = q.value(10).toInt();
-        for (int i = 0; i < 8; ++i)
-            m.indirim[i] = q.value(11 + i).toDouble();
-        m.masraf1 = q.value(19).toDouble();
-        m.masraf2 = q.value(20).toDouble();
-        rows.append(m);
-    }
+    while (q.next())
+        rows.append(movementAt(q));
     return rows;
 }
 
@@ -122,7 +126,7 @@ QList<Invoice> invoicesByDueDate(const QSqlDatabase &db, int carino)
 
 QString overdueNotice(const QSqlDatabase &db, int carino, const QDate &today)
 {
-    double credit = scalarSql(db, QStringLiteral("SELECT alacak FROM cari WHERE carino = ?"), {carino}, 0).toDouble();
+    double credit = scalarSql(db, QStringLiteral("SELECT alacak FROM cari_bakiye WHERE carino = ?"), {carino}, 0).toDouble();
     int count = 0;
     double overdue = 0;
     QDate oldest;

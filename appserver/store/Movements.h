@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QList>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 #include <array>
 
@@ -30,6 +31,10 @@ struct StockMovement {
 };
 
 inline const QString salesInvoice = QStringLiteral("Satış Faturası");
+
+// The movement in the first 21 columns of a query's row: tarih, vade, turu, evrakseri, barkod,
+// stokcarikod, satici, evraksira, miktar, birimfiyat, kdv, indirim1 to indirim8, masraf1, masraf2.
+StockMovement movementAt(const QSqlQuery &q);
 
 // The customer's movements of one item, oldest first.
 QList<StockMovement> stockMovements(const QSqlDatabase &db, int carino, int stokno);

@@ -66,14 +66,7 @@ void MethodsTest::init()
         m_server = std::make_unique<TestServer>();
         return;
     }
-    storetest::emptyPostgres(storetest::postgresUrl());
-    AppServerOptions options;
-    options.port = 0;
-    options.httpPort = 0;
-    options.database = storetest::postgresUrl();
-    options.fixture = true;
-    m_pgServer = std::make_unique<AppServer>(options);
-    m_pgServer->start();
+    m_pgServer = methodtest::fixtureServerOnPostgres();
 }
 
 void MethodsTest::sessionRecord_data()

@@ -87,10 +87,14 @@ void MethodsConcurrencyTest::cartsAndOrders()
     Store store(options.database);
     const QSqlDatabase db = store.database();
     const auto count = [&](const char *sql) { return scalarSql(db, QString::fromLatin1(sql)).toInt(); };
-    QCOMPARE(count("SELECT COUNT(*) FROM sepet") + count("SELECT COUNT(*) FROM siparis_satir"), added.load());
-    QCOMPARE(count("SELECT COUNT(DISTINCT sepetsirano) FROM siparis_satir"), count("SELECT COUNT(*) FROM siparis_satir"));
+    // Orders from carts; the fixture's history has lines that came from none.
+    QCOMPARE(count("SELECT COUNT(*) FROM sepet") + count("SELECT COUNT(*) FROM siparis_satir WHERE sepetsirano IS NOT NULL"),
+             added.load());
+    QCOMPARE(count("SELECT COUNT(DISTINCT sepetsirano) FROM siparis_satir"),
+             count("SELECT COUNT(*) FROM siparis_satir WHERE sepetsirano IS NOT NULL"));
     QCOMPARE(count("SELECT COUNT(*) FROM sepet WHERE sirano IN (SELECT sepetsirano FROM siparis_satir)"), 0);
-    QCOMPARE(count("SELECT COUNT(*) FROM siparis"), orders.load());
+    QCOMPARE(count("SELECT COUNT(*) FROM siparis o WHERE EXISTS"
+                   " (SELECT 1 FROM siparis_satir l WHERE l.idno = o.idno AND l.sepetsirano IS NOT NULL)"), orders.load());
     QCOMPARE(count("SELECT COUNT(*) FROM siparis o WHERE o.satirsayisi <>"
                    " (SELECT COUNT(*) FROM siparis_satir l WHERE l.idno = o.idno)"), 0);
     QVERIFY(orders.load() > 0);

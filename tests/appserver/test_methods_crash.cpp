@@ -88,7 +88,9 @@ void MethodsCrashTest::killedDuringOrders()
     Store store(m_dir.filePath(QStringLiteral("crash.db")));
     const QSqlDatabase db = store.database();
     QCOMPARE(scalarSql(db, QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
-    const int orders = scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM siparis")).toInt();
+    // Orders from carts; the fixture's history has lines that came from none.
+    const int orders = scalarSql(db, QStringLiteral("SELECT COUNT(DISTINCT idno) FROM siparis_satir"
+                                                    " WHERE sepetsirano IS NOT NULL")).toInt();
     QVERIFY2(orders >= confirmed && orders <= confirmed + rounds,
              qPrintable(QStringLiteral("%1 orders, %2 confirmed").arg(orders).arg(confirmed)));
     QVERIFY(confirmed > 0);

@@ -1,5 +1,7 @@
 #include "test_methods_support.h"
 
+#include "test_store_support.h"
+
 #include <stdexcept>
 
 namespace methodtest {
@@ -7,6 +9,19 @@ namespace methodtest {
 wire::Response call(quint16 port, const QString &method, const QJsonArray &params)
 {
     return RawClient::call(port, QStringLiteral("TServerMethods1.") + method, params, 15000);
+}
+
+std::unique_ptr<appserver::AppServer> fixtureServerOnPostgres()
+{
+    storetest::emptyPostgres(storetest::postgresUrl());
+    appserver::AppServerOptions options;
+    options.port = 0;
+    options.httpPort = 0;
+    options.database = storetest::postgresUrl();
+    options.fixture = true;
+    auto server = std::make_unique<appserver::AppServer>(options);
+    server->start();
+    return server;
 }
 
 QJsonObject session(quint16 port, const char16_t *machineId, int carino)

@@ -2,6 +2,8 @@
 
 #include "tests/support/RawClient.h"
 
+#include "appserver/AppServer.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
@@ -10,6 +12,9 @@
 namespace methodtest {
 
 wire::Response call(quint16 port, const QString &method, const QJsonArray &params = {});
+
+// The whole server with the fixture on the PostgreSQL test database, which is emptied first.
+std::unique_ptr<appserver::AppServer> fixtureServerOnPostgres();
 
 // The session record the server gives a workstation, optionally switched to a customer the way
 // a representative's customer choice does.

@@ -366,6 +366,7 @@ void StoreTest::orderSave()
     const int kept = *addCartLine(*store, dealer, {1001, 3, 1, 0, {}});
     QVERIFY(setCartSelection(*store, kept, 0));
     const double orderedBefore = findStockItem(store->database(), 1)->alinansiparis;
+    const int ordersBefore = count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")); // the fixture's history
 
     const auto idno = saveOrder(*store, dealer, {1001, 2, 1, 1, QStringLiteral("Öğleden önce\nlütfen")});
     QVERIFY(idno);
@@ -386,7 +387,7 @@ void StoreTest::orderSave()
 
     // Nothing selected now: refused, nothing written.
     QVERIFY(!saveOrder(*store, dealer, {1001, 2, 1, 1, {}}));
-    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 1);
+    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), ordersBefore + 1);
 
     // Once the cart is empty, new lines get new numbers, never those of ordered lines.
     QVERIFY(setCartSelection(*store, kept, 1));
@@ -394,7 +395,7 @@ void StoreTest::orderSave()
     const int later = *addCartLine(*store, dealer, {1001, 2, 1, 0, {}});
     QVERIFY(later > kept);
     QVERIFY(saveOrder(*store, dealer, {1001, 2, 1, 1, {}}));
-    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 3);
+    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), ordersBefore + 3);
 }
 
 void StoreTest::orderRefusals_data()
@@ -418,9 +419,10 @@ void StoreTest::orderRefusals()
     QFETCH(QString, who);
     QFETCH(QList<int>, request);
     QVERIFY(addCartLine(*store, user(*store, u"BAYI0"), {1001, 1, 2, 0, {}}));
+    const int ordersBefore = count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis"));
     const UserAccount actor = user(*store, reinterpret_cast<const char16_t *>(who.utf16()));
     QVERIFY(!saveOrder(*store, actor, {request[0], request[1], request[2], request[3], {}}));
-    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 0);
+    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), ordersBefore);
     QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM sepet")), 1);
 }
 
@@ -440,9 +442,11 @@ void StoreTest::orderFailureLeavesNothing()
         runSql(store->database(), QStringLiteral("CREATE TRIGGER fail_line BEFORE INSERT ON siparis_satir"
                                                  " FOR EACH ROW WHEN (NEW.stokno = 8) EXECUTE FUNCTION fail_line()"));
     }
+    const int ordersBefore = count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis"));
+    const int linesBefore = count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis_satir"));
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, saveOrder(*store, dealer, {1001, 1, 1, 1, {}}));
-    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), 0);
-    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis_satir")), 0);
+    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis")), ordersBefore);
+    QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM siparis_satir")), linesBefore);
     QCOMPARE(count(*store, QStringLiteral("SELECT COUNT(*) FROM sepet")), 2);
     QCOMPARE(findStockItem(store->database(), 1)->alinansiparis, 1.0);
 }
