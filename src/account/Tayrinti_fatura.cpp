@@ -1,5 +1,6 @@
 #include "account/Tayrinti_fatura.h"
 
+#include "account/BelgeIzgarasi.h"
 #include "account/EtiketSatiri.h"
 #include "account/FaturaKolonlari.h"
 #include "account/FaturaToplam.h"
@@ -36,16 +37,9 @@ Tayrinti_fatura::~Tayrinti_fatura() = default;
 void Tayrinti_fatura::kur()
 {
     auto *layout = new QVBoxLayout(this);
-    cxGrid1 = new DataGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setColumns(faturaKolonlari());
-    cxGrid1->setHeaderHeight(40);
-    cxGrid1->setRowHeight(40);
-    cxGrid1->setFilterButtons(true);
-    cxGrid1->setIncrementalSearch(true);
+    cxGrid1 = belgeIzgarasi(this, faturaKolonlari(), fatura.get());
     cxGrid1->setSummaries({{QString(cols::OEMNO), SummaryKind::Count, {}},
                            {QString(cols::STOKHAR_MIKTAR), SummaryKind::Sum, {}}});
-    cxGrid1->setDataSet(fatura.get());
     layout->addWidget(cxGrid1, 1);
 
     auto *alttaki = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "account/Tayrinti_tahsilat.h"
 
+#include "account/BelgeIzgarasi.h"
 #include "account/Kolon.h"
 #include "account/SanalposMakbuzu.h"
 #include "data/SayiBicimle.h"
@@ -49,15 +50,8 @@ Tayrinti_tahsilat::~Tayrinti_tahsilat() = default;
 void Tayrinti_tahsilat::kur()
 {
     auto *layout = new QVBoxLayout(this);
-    cxGrid1 = new DataGrid(this);
-    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setColumns(tahsilatKolonlari());
-    cxGrid1->setHeaderHeight(40);
-    cxGrid1->setRowHeight(40);
-    cxGrid1->setFilterButtons(true);
-    cxGrid1->setIncrementalSearch(true);
+    cxGrid1 = belgeIzgarasi(this, tahsilatKolonlari(), TAH.get());
     cxGrid1->setFooterVisible(true);
-    cxGrid1->setDataSet(TAH.get());
     layout->addWidget(cxGrid1, 1);
 
     auto *tuslar = new QHBoxLayout;
