@@ -60,8 +60,8 @@ void balancePass()
         BakiyeHesapla(EKSTRE);
         times.push_back(msSince(timer));
     }
-    std::printf("balance pass over %d rows: p50 %.2f ms, p95 %.2f ms (target at most 5 ms)\n", Lines,
-                percentile(times, 0.5), percentile(times, 0.95));
+    std::printf("balance pass over %d rows: min %.2f ms, p50 %.2f ms, p95 %.2f ms (target at most 5 ms)\n", Lines,
+                percentile(times, 0), percentile(times, 0.5), percentile(times, 0.95));
 }
 
 // Adds the lines to the customer's statement; false when this server keeps no statement.

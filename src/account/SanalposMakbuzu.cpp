@@ -5,7 +5,9 @@
 #include "server/CallFrame.h"
 #include "server/StreamCopy.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 QString makbuzDosyasi(int sirano)
@@ -21,6 +23,8 @@ bool makbuzYaz(QIODevice *akis, qint64 boy, const QString &dosya)
     const std::optional<QByteArray> belge = copyStream(akis, boy);
     if (!belge)
         return false;
+    // A user who never had a documents folder still gets the receipt.
+    QFileInfo(dosya).dir().mkpath(QStringLiteral("."));
     QSaveFile kayit(dosya);
     if (!kayit.open(QIODevice::WriteOnly))
         return false;

@@ -13,7 +13,8 @@ class QIODevice;
 QString makbuzDosyasi(int sirano);
 
 // Saves the stream when every announced byte arrived (read from its start in 1024-byte pieces).
-// The file appears only once complete, so an interrupted write leaves no half document behind.
+// The file appears only once complete, so an interrupted write leaves no half document behind;
+// a missing documents folder is made.
 // True when the file was written.
 bool makbuzYaz(QIODevice *akis, qint64 boy, const QString &dosya);
 

@@ -10,9 +10,9 @@
 #include "platform/RecordingShell.h"
 #include "server/CallFrame.h"
 #include "server/ScriptedPresenter.h"
+#include "tests/platform/FakeSources.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WhenShown.h"
-#include "tests/support/Workstation.h"
 #include "widgets/DataGrid.h"
 #include "wire/columns/Statement.h"
 
@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -45,7 +46,8 @@ class TestHesapSunucuda : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestServer> server;
-    std::unique_ptr<Workstation> workstation;
+    QTemporaryDir home;
+    FakeSources workstation; // the dealer's machine, with a documents folder not yet made
     std::shared_ptr<ScriptedPresenter> presenter = std::make_shared<ScriptedPresenter>();
     std::unique_ptr<PresenterScope> scope;
 
@@ -55,7 +57,8 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
         scope = std::make_unique<PresenterScope>(presenter);
         server = std::make_unique<TestServer>();
-        workstation = std::make_unique<Workstation>(QString::fromUtf16(appserver::fixture::dealer0.machineId));
+        workstation.disks = {QString::fromUtf16(appserver::fixture::dealer0.machineId)};
+        workstation.documents = home.filePath(u"Belgeler"_s);
     }
 
     void statementInvoiceAndReceipt()

@@ -86,7 +86,7 @@ private slots:
         QBuffer akis(&bytes);
         akis.open(QIODevice::ReadOnly);
         akis.seek(akis.size()); // the copy starts from the beginning wherever the stream stands
-        const QString dosya = belgeler.filePath(u"akis.pdf"_s);
+        const QString dosya = belgeler.filePath(u"henuz-yok/akis.pdf"_s); // a folder never made yet
         QFile::remove(dosya);
 
         QCOMPARE(makbuzYaz(&akis, bildirilen, dosya), yazilir);
