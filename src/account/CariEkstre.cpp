@@ -21,29 +21,29 @@ namespace cols = wire::columns::statement;
 
 namespace {
 
-GridColumn ekstreKolonu(const QString &field, const QString &caption, Qt::Alignment yatay = Qt::AlignLeft)
+// The widths are fixed rather than fitted to the rows, so a long statement shows at once.
+GridColumn ekstreKolonu(const QString &field, const QString &caption, int width, Qt::Alignment yatay = Qt::AlignLeft)
 {
     GridColumn c = kolon(field, caption);
     c.alignment = yatay | Qt::AlignVCenter;
+    c.width = width;
     return c;
 }
 
 QList<GridColumn> ekstreKolonlari()
 {
-    GridColumn d = ekstreKolonu(cols::D, QString(), Qt::AlignHCenter);
-    d.width = 51;
     return {
         kolon(cols::CARINO, QString(), Gorunum::Asla),
-        ekstreKolonu(cols::TARIH, QStringLiteral("Tarih")),
-        ekstreKolonu(cols::TURADI, QStringLiteral("Tür Adı")),
-        ekstreKolonu(cols::EVRAK, QStringLiteral("Evrak No")),
-        ekstreKolonu(cols::BORC, QStringLiteral("Borç"), Qt::AlignRight),
-        ekstreKolonu(cols::ALACAK, QStringLiteral("Alacak"), Qt::AlignRight),
-        ekstreKolonu(cols::KUR, QStringLiteral("Kur")),
-        ekstreKolonu(cols::BAKIYE, QStringLiteral("Bakiye"), Qt::AlignRight),
-        d,
+        ekstreKolonu(cols::TARIH, QStringLiteral("Tarih"), 110),
+        ekstreKolonu(cols::TURADI, QStringLiteral("Tür Adı"), 210),
+        ekstreKolonu(cols::EVRAK, QStringLiteral("Evrak No"), 130),
+        ekstreKolonu(cols::BORC, QStringLiteral("Borç"), 130, Qt::AlignRight),
+        ekstreKolonu(cols::ALACAK, QStringLiteral("Alacak"), 130, Qt::AlignRight),
+        ekstreKolonu(cols::KUR, QStringLiteral("Kur"), 60),
+        ekstreKolonu(cols::BAKIYE, QStringLiteral("Bakiye"), 140, Qt::AlignRight),
+        ekstreKolonu(cols::D, QString(), 51, Qt::AlignHCenter),
         kolon(cols::IDNO, QString(), Gorunum::Asla),
-        ekstreKolonu(cols::ACIKLAMA, QStringLiteral("Açıklama")),
+        ekstreKolonu(cols::ACIKLAMA, QStringLiteral("Açıklama"), 360),
     };
 }
 
