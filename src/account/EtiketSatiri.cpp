@@ -1,0 +1,17 @@
+#include "account/EtiketSatiri.h"
+
+#include <QGridLayout>
+#include <QLabel>
+
+QLabel *etiketSatiri(QGridLayout *layout, const QString &caption, const QString &objectName, Qt::Alignment alignment)
+{
+    const int row = layout->rowCount();
+    QWidget *parent = layout->parentWidget();
+    auto *deger = new QLabel(parent);
+    deger->setObjectName(objectName);
+    deger->setTextFormat(Qt::PlainText);
+    deger->setAlignment(alignment);
+    layout->addWidget(new QLabel(caption, parent), row, 0);
+    layout->addWidget(deger, row, 1);
+    return deger;
+}

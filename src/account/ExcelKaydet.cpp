@@ -1,0 +1,23 @@
+#include "account/ExcelKaydet.h"
+
+#include "server/MessagePresenter.h"
+#include "widgets/DataGrid.h"
+
+#include <QFileDialog>
+
+QString excelDosyasiSor(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xls*)"));
+}
+
+void ExcelKaydet(const DataGrid &grid, QWidget *parent, const DosyaSor &sor)
+{
+    const QString dosya = sor ? sor(parent) : excelDosyasiSor(parent);
+    if (dosya.isEmpty())
+        return;
+    try {
+        grid.exportToExcel(dosya);
+    } catch (const std::exception &error) {
+        MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+    }
+}
