@@ -47,19 +47,38 @@ SiparisDipPaneli::SiparisDipPaneli(QWidget *parent)
     satir->addLayout(tuslar);
 }
 
-QWidget *SiparisDipPaneli::bilgiKutusu()
+namespace {
+
+struct DegerSatiri {
+    const char16_t *baslik;
+    const char *ad;
+    QLabel **etiket;
+};
+
+// A box of captions on the left and value labels beside them.
+QGroupBox *degerKutusu(const QString &baslik, std::initializer_list<DegerSatiri> satirlar, Qt::Alignment hiza,
+                       QWidget *parent)
 {
-    auto *kutu = new QGroupBox(QStringLiteral("Sipariş Bilgileri"), this);
+    auto *kutu = new QGroupBox(baslik, parent);
     auto *form = new QFormLayout(kutu);
-    const std::pair<const char16_t *, QLabel **> satirlar[] = {
-        {u"Sipariş Durumu:", &_sipdurun}, {u"Teslim Cinsi:", &_teslimcinsi}, {u"Kargo Cinsi:", &_kargocinsi},
-        {u"Kargo:", &_kargo},             {u"Veren:", &_veren}};
-    const char *adlar[] = {"_sipdurun", "_teslimcinsi", "_kargocinsi", "_kargo", "_veren"};
-    for (int i = 0; i < 5; ++i) {
-        *satirlar[i].second = degerEtiketi(adlar[i], kutu);
-        form->addRow(QString::fromUtf16(satirlar[i].first), *satirlar[i].second);
+    for (const DegerSatiri &satir : satirlar) {
+        *satir.etiket = degerEtiketi(satir.ad, kutu, hiza);
+        form->addRow(QString::fromUtf16(satir.baslik), *satir.etiket);
     }
     return kutu;
+}
+
+} // namespace
+
+QWidget *SiparisDipPaneli::bilgiKutusu()
+{
+    return degerKutusu(QStringLiteral("Sipariş Bilgileri"),
+                       {{u"Sipariş Durumu:", "_sipdurun", &_sipdurun},
+                        {u"Teslim Cinsi:", "_teslimcinsi", &_teslimcinsi},
+                        {u"Kargo Cinsi:", "_kargocinsi", &_kargocinsi},
+                        {u"Kargo:", "_kargo", &_kargo},
+                        {u"Veren:", "_veren", &_veren}},
+                       Qt::AlignLeft | Qt::AlignVCenter, this);
 }
 
 QWidget *SiparisDipPaneli::notKutusu(const QString &baslik, QPlainTextEdit *&not_, const char *ad)
@@ -74,16 +93,14 @@ QWidget *SiparisDipPaneli::notKutusu(const QString &baslik, QPlainTextEdit *&not
 
 QWidget *SiparisDipPaneli::tutarKutusu()
 {
-    auto *kutu = new QGroupBox(QStringLiteral("Tutar"), this);
-    auto *form = new QFormLayout(kutu);
-    const std::pair<const char16_t *, QLabel **> satirlar[] = {
-        {u"Toplam:", &aratoplaml}, {u"İndirim Toplam:", &indiriml}, {u"Ara Toplam:", &nettutarl},
-        {u"Vergi:", &vergil},      {u"Genel Toplam:", &geneltoplaml}};
-    const char *adlar[] = {"aratoplaml", "indiriml", "nettutarl", "vergil", "geneltoplaml"};
-    for (int i = 0; i < 5; ++i) {
-        *satirlar[i].second = degerEtiketi(adlar[i], kutu, Qt::AlignRight | Qt::AlignVCenter);
-        form->addRow(QString::fromUtf16(satirlar[i].first), *satirlar[i].second);
-    }
+    QGroupBox *kutu = degerKutusu(QStringLiteral("Tutar"),
+                                  {{u"Toplam:", "aratoplaml", &aratoplaml},
+                                   {u"İndirim Toplam:", "indiriml", &indiriml},
+                                   {u"Ara Toplam:", "nettutarl", &nettutarl},
+                                   {u"Vergi:", "vergil", &vergil},
+                                   {u"Genel Toplam:", "geneltoplaml", &geneltoplaml}},
+                                  Qt::AlignRight | Qt::AlignVCenter, this);
+    auto *form = static_cast<QFormLayout *>(kutu->layout());
     QFont kalin = geneltoplaml->font();
     kalin.setBold(true);
     geneltoplaml->setFont(kalin);

@@ -14,14 +14,19 @@ namespace cols = wire::columns::order_lines;
 
 enum class Gorunum { Var, Istenirse, Hic, Acan }; // shown, on demand, never, the opener decides
 
+void gorunumVer(GridColumn &c, Gorunum gorunum)
+{
+    c.visible = gorunum == Gorunum::Var;
+    c.offered = gorunum == Gorunum::Var || gorunum == Gorunum::Istenirse;
+}
+
 GridColumn kolon(QLatin1StringView field, const QString &caption, int weight, Gorunum gorunum)
 {
     GridColumn c;
     c.field = QString(field);
     c.caption = caption.isNull() ? QString(field) : caption;
     c.weight = weight;
-    c.visible = gorunum == Gorunum::Var;
-    c.offered = gorunum == Gorunum::Var || gorunum == Gorunum::Istenirse;
+    gorunumVer(c, gorunum);
     return c;
 }
 
@@ -98,10 +103,8 @@ QList<GridColumn> bakiyeSutunlari()
 void degistir(QList<GridColumn> &c, QLatin1StringView field, Gorunum gorunum)
 {
     for (GridColumn &column : c) {
-        if (column.field == field) {
-            column.visible = gorunum == Gorunum::Var;
-            column.offered = gorunum == Gorunum::Var || gorunum == Gorunum::Istenirse;
-        }
+        if (column.field == field)
+            gorunumVer(column, gorunum);
     }
 }
 
@@ -128,6 +131,16 @@ QList<GridColumn> siparisSatirSutunlari(SatirListesi liste)
         break;
     }
     return c;
+}
+
+DataGrid *siparisSatirGridi(QWidget *parent, SatirListesi liste, data::DataSet &satirlar)
+{
+    auto *grid = new DataGrid(parent);
+    grid->setObjectName(QStringLiteral("cxGrid2"));
+    siparisSatirGridiKur(*grid, liste);
+    grid->setDataSet(&satirlar);
+    grid->installEventFilter(parent); // the window lays the columns out when the grid is resized
+    return grid;
 }
 
 void siparisSatirGridiKur(DataGrid &grid, SatirListesi liste)

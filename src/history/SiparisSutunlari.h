@@ -5,6 +5,8 @@
 #include <QList>
 
 class DataGrid;
+class QWidget;
+namespace data { class DataSet; }
 
 namespace history {
 
@@ -22,6 +24,9 @@ QList<GridColumn> siparisSatirSutunlari(SatirListesi liste);
 // search, the footer counting the lines under "Sipariş Tarihi" and summing "Miktar" and
 // "Kalan Bakiye".
 void siparisSatirGridiKur(DataGrid &grid, SatirListesi liste);
+
+// That grid over `satirlar`, named cxGrid2, for `parent`, which gets the grid's events.
+DataGrid *siparisSatirGridi(QWidget *parent, SatirListesi liste, data::DataSet &satirlar);
 
 // Shows a column and offers it in the customisation, or hides and withdraws it; a list without
 // the column is left alone.

@@ -19,11 +19,7 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget *owner)
     setObjectName(QStringLiteral("Tayrinti_siparis"));
     setWindowTitle(QStringLiteral("Sipariş Ayrıntısı"));
     auto *duzen = new QVBoxLayout(this);
-    cxGrid2 = new DataGrid(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    siparisSatirGridiKur(*cxGrid2, SatirListesi::SiparisAyrintisi);
-    cxGrid2->setDataSet(&m_sepet);
-    cxGrid2->installEventFilter(this);
+    cxGrid2 = siparisSatirGridi(this, SatirListesi::SiparisAyrintisi, m_sepet);
     duzen->addWidget(cxGrid2, 1);
     m_dip = new SiparisDipPaneli(this);
     duzen->addWidget(m_dip);

@@ -60,11 +60,7 @@ void Tbakiyesiparisler::kur(BakiyeKullanimi kullanim)
     setObjectName(QStringLiteral("Tbakiyesiparisler"));
     setWindowTitle(QStringLiteral("Bakiye Siparişler"));
     auto *duzen = new QVBoxLayout(this);
-    cxGrid2 = new DataGrid(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    siparisSatirGridiKur(*cxGrid2, SatirListesi::Bakiyeler);
-    cxGrid2->setDataSet(&m_bakiyesepet);
-    cxGrid2->installEventFilter(this);
+    cxGrid2 = siparisSatirGridi(this, SatirListesi::Bakiyeler, m_bakiyesepet);
     duzen->addWidget(cxGrid2, 1);
     duzen->addWidget(durumAciklamasi(this));
     m_dip = new SiparisDipPaneli(this);
@@ -233,14 +229,7 @@ void Tbakiyesiparisler::B2Click()
         return p.BakiyeDegistir(freshCopy(m_bilgi), s->stokno, s->sepetSirano, s->siparisSirano, yeni, yeni,
                                 s->barkod);
     });
-    if (!sonuc)
-        return;
-    BakiyeAlalim();
-    // A change the server refused is not announced as made.
-    if (*sonuc == 1)
-        bilgiVer(QStringLiteral("Bakiye Değiştirildi !"));
-    else
-        bilgiVer(QStringLiteral("Bakiye Değiştirilemedi !"), MessageKind::Warning);
+    sonucuBildir(sonuc, QStringLiteral("Bakiye Değiştirildi !"), QStringLiteral("Bakiye Değiştirilemedi !"));
 }
 
 void Tbakiyesiparisler::F1Click()
@@ -255,13 +244,20 @@ void Tbakiyesiparisler::F1Click()
         return p.BakiyeFiyatDegistir(freshCopy(m_bilgi), 0, s->sepetSirano, s->siparisSirano, s->miktar, s->miktar,
                                      s->barkod, dialog.fiyat(), dialog.iskonto());
     });
+    sonucuBildir(sonuc, QStringLiteral("Fiyat Değiştirildi !"), QStringLiteral("Fiyat Değiştirilemedi !"));
+}
+
+// After a change that reached the server: the reload, then what became of it. A change the
+// server refused is not announced as made.
+void Tbakiyesiparisler::sonucuBildir(std::optional<int> sonuc, const QString &yapildi, const QString &yapilmadi)
+{
     if (!sonuc)
         return;
     BakiyeAlalim();
     if (*sonuc == 1)
-        bilgiVer(QStringLiteral("Fiyat Değiştirildi !"));
+        bilgiVer(yapildi);
     else
-        bilgiVer(QStringLiteral("Fiyat Değiştirilemedi !"), MessageKind::Warning);
+        bilgiVer(yapilmadi, MessageKind::Warning);
 }
 
 bool Tbakiyesiparisler::eventFilter(QObject *watched, QEvent *event)

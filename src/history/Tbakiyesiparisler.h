@@ -73,6 +73,7 @@ private:
     std::optional<BakiyeSatiri> odakliSatir() const;
     // One change on the server; the server's answer, or nothing after a connection error.
     std::optional<int> degistir(const std::function<int(TServerMethods1Client &)> &cagri);
+    void sonucuBildir(std::optional<int> sonuc, const QString &yapildi, const QString &yapilmadi);
 
     Connection &m_bagim;
     TSonucBilgisi m_bilgi;

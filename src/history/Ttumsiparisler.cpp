@@ -26,14 +26,10 @@ Ttumsiparisler::Ttumsiparisler(const Connection &bagc, const TSonucBilgisi &bilg
     setObjectName(QStringLiteral("Ttumsiparisler"));
     setWindowTitle(QStringLiteral("Sipariş Hareketleri"));
     auto *duzen = new QVBoxLayout(this);
-    cxGrid2 = new DataGrid(this);
-    cxGrid2->setObjectName(QStringLiteral("cxGrid2"));
-    siparisSatirGridiKur(*cxGrid2, SatirListesi::TumSiparisler);
+    cxGrid2 = siparisSatirGridi(this, SatirListesi::TumSiparisler, m_bakiyesepet);
     const int tip = m_bilgi.MusteriTipi();
     sutunAc(*cxGrid2, QString(cols::ELDEKI), tip == 1 || tip == 2);
     sutunAc(*cxGrid2, QString(cols::DURUM), tip != 3);
-    cxGrid2->setDataSet(&m_bakiyesepet);
-    cxGrid2->installEventFilter(this);
     duzen->addWidget(cxGrid2, 1);
 
     auto *tuslar = new QHBoxLayout;
