@@ -133,8 +133,8 @@ private slots:
         QCOMPARE(presenter->count(), 0);
     }
 
-    // A new balance for a line of that order reaches the server and the reload shows it; all
-    // orders of the item list that line.
+    // A new balance for a line of that order reaches the server and the reload shows it, and so
+    // does its deletion; all orders of one item list that item only.
     void balanceChangeShowsAfterReload()
     {
         QVERIFY(idno > 0);
@@ -151,6 +151,13 @@ private slots:
         QVERIFY(bakiyeler.grid()->setFocusedRow(row));
         QCOMPARE(bakiyeler.asagi().SizinMesaj(), not_);
 
+        // "Bakiyeyi Sil" answered with Enter keeps the line: "Hayır" is the default.
+        const int satirlar = d.recordCount();
+        presenter->clear();
+        bakiyeler.B1Click();
+        QCOMPARE(presenter->texts(), QStringList{u"Sipariş Bakiyesini Silmek İstiyor musunuz ?"_s});
+        QCOMPARE(d.recordCount(), satirlar);
+
         presenter->clear();
         sonrakiPencerede([](QWidget *dialog) {
             dialog->findChild<QSpinBox *>(u"adet"_s)->setValue(4);
@@ -163,10 +170,17 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(hucre(d, row, u"KALAN"_s).toDouble(), 4.0);
 
+        // Deleted with "Evet": the reload no longer lists it.
+        QVERIFY(bakiyeler.grid()->setFocusedRow(row));
+        presenter->answerNext(mrYes);
+        bakiyeler.B1Click();
+        QCOMPARE(satirBul(d, u"STOKHAR_NO"_s, siparisSirano), -1);
+        QCOMPARE(d.recordCount(), satirlar - 1);
+
         Ttumsiparisler tum(bagc, sbilgi, itemWithoutPicture, nullptr);
         QVERIFY(tum.Getir());
         const data::DataSet &t = tum.bakiyesepet();
-        QVERIFY(satirBul(t, u"STOKHAR_NO"_s, siparisSirano) >= 0);
+        QVERIFY(t.recordCount() > 0);
         for (int r = 0; r < t.recordCount(); ++r)
             QCOMPARE(hucre(t, r, u"STOK_STOKNO"_s).toInt(), itemWithoutPicture);
     }

@@ -1,10 +1,15 @@
 #include "history/SiparisSutunlari.h"
 #include "history/Tbakiyesiparisler.h"
+#include "history/Thareket_stok.h"
 #include "history/Ttumsiparisler.h"
 #include "server/Connection.h"
 #include "widgets/DataGrid.h"
 
+#include "wire/DataPacket.h"
+
 #include <QAction>
+#include <QDate>
+#include <QJsonObject>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -100,6 +105,32 @@ private slots:
         Connection bagc;
         Ttumsiparisler pencere(bagc, oturum(tip), 0, nullptr);
         QTEST(gorunenler(*pencere.grid(), acanSutunlari), "sutunlar");
+    }
+
+    // An item without movements opens an empty window whose footer counts 0; a packet that
+    // cannot be read opens it empty too.
+    void movementsWindow_data()
+    {
+        QTest::addColumn<QJsonObject>("packet");
+        QTest::addColumn<int>("satir");
+        QTest::addColumn<QString>("sayim");
+        using wire::ColumnType;
+        wire::PacketWriter yaz({{u"TARIH"_s, ColumnType::Date}, {u"MIKTAR"_s, ColumnType::Float},
+                                {u"NETBIRIMFIYAT"_s, ColumnType::Float}});
+        QTest::newRow("no movements") << yaz.toJson() << 0 << u"0"_s;
+        yaz.addRow({QDate(2024, 5, 2), 3.0, 10.0});
+        yaz.addRow({QDate(2024, 5, 3), 1.0, 20.0});
+        QTest::newRow("two movements") << yaz.toJson() << 2 << u"2"_s;
+        QTest::newRow("unreadable") << QJsonObject{{u"columns"_s, 5}} << 0 << u"0"_s;
+    }
+
+    void movementsWindow()
+    {
+        QFETCH(QJsonObject, packet);
+        const auto pencere = Thareket_stok::Ac(nullptr, packet);
+        QTEST(pencere->har().recordCount(), "satir");
+        QTEST(pencere->grid()->footerText(u"MIKTAR"_s), "sayim");
+        QCOMPARE(pencere->windowTitle(), u"Stok Hareketleri"_s);
     }
 
     // The three lists differ in a few columns of the same packet.
