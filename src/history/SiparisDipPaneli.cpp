@@ -30,6 +30,7 @@ QLabel *degerEtiketi(const char *ad, QWidget *parent, Qt::Alignment hiza = Qt::A
 SiparisDipPaneli::SiparisDipPaneli(QWidget *parent)
     : QWidget(parent)
 {
+    setFixedHeight(180); // the lines above take the rest of the window
     auto *satir = new QHBoxLayout(this);
     satir->setContentsMargins(0, 0, 0, 0);
     satir->addWidget(bilgiKutusu(), 2);
