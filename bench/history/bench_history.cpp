@@ -2,6 +2,8 @@
 // beside the bare OncekiSiparisler call on a fresh connection, in turns in one run. Prints p50
 // and p95 in milliseconds over 30 runs and what the screen adds to the call.
 #include "appserver/demo/Fixture.h"
+#include "data/DataSet.h"
+#include "data/SayiBicimle.h"
 #include "history/OncekiSiparisler.h"
 #include "model/TSonucBilgisi.h"
 #include "server/CallFrame.h"
@@ -63,11 +65,16 @@ void siparisVer(const TSonucBilgisi &s, int adet)
     }
 }
 
-int cagir(int carino)
+QJsonObject cagir(int carino)
 {
     Connection bagc;
     FrameC frame(bagc);
-    return frame.proxy().OncekiSiparisler(carino).value(u"rows"_s).toArray().size();
+    return frame.proxy().OncekiSiparisler(carino);
+}
+
+double ms(const QElapsedTimer &t)
+{
+    return t.nsecsElapsed() / 1e6;
 }
 
 } // namespace
@@ -100,13 +107,27 @@ int main(int argc, char **argv)
         return 1;
 
     const int runs = 30;
-    std::vector<double> call, screen;
+    std::vector<double> call, screen, decode, fit, paint;
     int rows = 0;
     for (int i = -3; i < runs; ++i) { // three warm-up rounds
         QElapsedTimer t;
         t.start();
-        rows = cagir(s->CARINO());
-        const double callMs = t.nsecsElapsed() / 1e6;
+        const QJsonObject reader = cagir(s->CARINO());
+        const double callMs = ms(t);
+        rows = reader.value(u"rows"_s).toArray().size();
+
+        // The client's parts one by one: the rows into a dataset, the best fit, one paint.
+        t.restart();
+        data::DataSet rowsOnly;
+        rowsOnly.copyFromReader(reader);
+        data::SayiBicimle(rowsOnly);
+        const double decodeMs = ms(t);
+        t.restart();
+        sekme->grid()->bestFit();
+        const double fitMs = ms(t);
+        t.restart();
+        sekme->grid()->view()->viewport()->repaint();
+        const double paintMs = ms(t);
 
         QEventLoop loop;
         QObject::connect(sekme, &history::OncekiSiparisler::yuklendi, &loop, &QEventLoop::quit);
@@ -118,11 +139,16 @@ int main(int argc, char **argv)
         if (i >= 0) {
             call.push_back(callMs);
             screen.push_back(screenMs);
+            decode.push_back(decodeMs);
+            fit.push_back(fitMs);
+            paint.push_back(paintMs);
         }
     }
     const double c50 = percentile(call, 0.5), s50 = percentile(screen, 0.5);
     std::printf("%6d orders | call %7.1f / %7.1f ms | show→painted %7.1f / %7.1f ms | screen adds %+.0f %%\n", rows,
                 c50, percentile(call, 0.95), s50, percentile(screen, 0.95), (s50 / c50 - 1) * 100);
+    std::printf("client parts (p50): rows into the dataset %.1f ms, best fit %.1f ms, paint %.1f ms\n",
+                percentile(decode, 0.5), percentile(fit, 0.5), percentile(paint, 0.5));
     std::printf("rows shown: %d\n", sekme->ONCEKILER().recordCount());
     return 0;
 }
