@@ -1,5 +1,6 @@
 #include "history/Tbakiyesiparisler.h"
 
+#include "app/GridDuzeni.h"
 #include "data/SayiBicimle.h"
 #include "history/BakiyeSatiri.h"
 #include "history/DurumResimleri.h"
@@ -262,12 +263,8 @@ void Tbakiyesiparisler::sonucuBildir(std::optional<int> sonuc, const QString &ya
 
 bool Tbakiyesiparisler::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == cxGrid2 && event->type() == QEvent::Resize) {
-        if (QGuiApplication::primaryScreen()->geometry().width() > 1152)
-            cxGrid2->applyProportionalWidths();
-        else
-            cxGrid2->bestFit();
-    }
+    if (watched == cxGrid2 && event->type() == QEvent::Resize)
+        orantiliDuzenle(*cxGrid2, QGuiApplication::primaryScreen()->geometry().width());
     return QDialog::eventFilter(watched, event);
 }
 
