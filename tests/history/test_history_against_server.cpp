@@ -6,6 +6,7 @@
 #include "history/Tayrinti_siparis.h"
 #include "history/Tbakiyesiparisler.h"
 #include "history/Ttumsiparisler.h"
+#include "server/BaglantiKontrol.h"
 #include "server/CallFrame.h"
 #include "server/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
@@ -183,6 +184,29 @@ private slots:
         QVERIFY(t.recordCount() > 0);
         for (int r = 0; r < t.recordCount(); ++r)
             QCOMPARE(hucre(t, r, u"STOK_STOKNO"_s).toInt(), itemWithoutPicture);
+    }
+
+    // With the server gone the tab keeps the orders it shows, is usable again and says once
+    // that it could not connect.
+    void tabLoadWithServerDown()
+    {
+        OncekiSiparisler sekme({baglanti.get(), &sbilgi, nullptr, {}});
+        QSignalSpy yuklendi(&sekme, &OncekiSiparisler::yuklendi);
+        sekme.soncekiShow();
+        QVERIFY(yuklendi.wait(10000));
+        const int satirlar = sekme.ONCEKILER().recordCount();
+        QVERIFY(satirlar > 0);
+
+        server->stop();
+        presenter->clear();
+        sekme.soncekiShow();
+        QVERIFY(!sekme.grid()->isEnabled());
+        QVERIFY(yuklendi.wait(30000));
+        QVERIFY(sekme.grid()->isEnabled());
+        QCOMPARE(sekme.ONCEKILER().recordCount(), satirlar);
+        const QList<ScriptedPresenter::Shown> shown = presenter->shown();
+        QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto &m) { return !m.plain; }), 1);
+        QCOMPARE(shown.last().message.text, baglantiKurulamiyorMetni());
     }
 };
 
