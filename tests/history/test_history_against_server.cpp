@@ -171,6 +171,16 @@ private slots:
         QVERIFY(row >= 0);
         QCOMPARE(hucre(d, row, u"KALAN"_s).toDouble(), 4.0);
 
+        // A change the server refuses is not announced as made.
+        server->replaceHandler(u"BakiyeDegistir"_s, [](const QJsonArray &) { return appserver::MethodResult{0}; });
+        QVERIFY(bakiyeler.grid()->setFocusedRow(row));
+        presenter->clear();
+        sonrakiPencerede([](QWidget *dialog) { static_cast<QDialog *>(dialog)->accept(); });
+        bakiyeler.B2Click();
+        QCOMPARE(presenter->texts().last(), u"Bakiye Değiştirilemedi !"_s);
+        row = satirBul(d, u"STOKHAR_NO"_s, siparisSirano);
+        QCOMPARE(hucre(d, row, u"KALAN"_s).toDouble(), 4.0);
+
         // Deleted with "Evet": the reload no longer lists it.
         QVERIFY(bakiyeler.grid()->setFocusedRow(row));
         presenter->answerNext(mrYes);
