@@ -4,6 +4,7 @@
 #include "history/OncekiSiparisler.h"
 #include "history/SiparisToplam.h"
 #include "history/Tayrinti_siparis.h"
+#include "history/Thareket_stok.h"
 #include "history/Tbakiyesiparisler.h"
 #include "history/Ttumsiparisler.h"
 #include "server/BaglantiKontrol.h"
@@ -55,7 +56,8 @@ void sonrakiPencerede(std::function<void(QWidget *)> yap)
 
 } // namespace
 
-// A dealer looks back at an order it has just sent, through the real application server.
+// A dealer looks back at an order it has just sent, and at an item's movements, through the real
+// application server.
 class TestHistoryAgainstServer : public QObject
 {
     Q_OBJECT
@@ -66,6 +68,7 @@ class TestHistoryAgainstServer : public QObject
     std::unique_ptr<Connection> baglanti; // made once the server has said where it listens
     TSonucBilgisi sbilgi;
     int idno = 0;
+    bool gecmisVar = false; // the server offers the order history
     const QString not_ = u"Sabah teslim & imza"_s;
 
 private slots:
@@ -78,16 +81,16 @@ private slots:
         Connection &bagc = *baglanti;
         if (!appserver::AppServer::hasBackend())
             QSKIP("this build of the server offers no business methods yet");
-        try {
-            FrameC frame(bagc);
-            frame.proxy().OncekiSiparisler(dealer0.carino);
-        } catch (const wire::RpcError &e) {
-            if (e.code() == wire::MethodNotFound)
-                QSKIP("the server does not offer the order history yet");
-            throw;
-        }
         FrameC frame(bagc);
         sbilgi.Kopyala(*frame.proxy().BuyukGetir(QString::fromUtf16(dealer0.machineId)));
+        try {
+            frame.nextProxy().OncekiSiparisler(dealer0.carino);
+            gecmisVar = true;
+        } catch (const wire::RpcError &e) {
+            if (e.code() != wire::MethodNotFound)
+                throw;
+            return; // the order tests skip
+        }
         auto &p = frame.nextProxy();
         p.SepetHepsiniSil(freshCopy(sbilgi));
         QCOMPARE(frame.nextProxy().SepetEkle2(freshCopy(sbilgi), sbilgi.CARINO(), 1, u"8690000000017"_s,
@@ -110,6 +113,8 @@ private slots:
     // the order, and its footer carries the note it was sent with.
     void previousOrdersToDetail()
     {
+        if (!gecmisVar)
+            QSKIP("the server does not offer the order history yet");
         Connection &bagc = *baglanti;
         OncekiSiparisler sekme({&bagc, &sbilgi, nullptr, {}});
         QSignalSpy yuklendi(&sekme, &OncekiSiparisler::yuklendi);
@@ -138,6 +143,8 @@ private slots:
     // does its deletion; all orders of one item list that item only.
     void balanceChangeShowsAfterReload()
     {
+        if (!gecmisVar)
+            QSKIP("the server does not offer the order history yet");
         QVERIFY(idno > 0);
         Connection &bagc = *baglanti;
         Tbakiyesiparisler bakiyeler(bagc, sbilgi, BakiyeKullanimi::Modal, nullptr);
@@ -196,10 +203,39 @@ private slots:
             QCOMPARE(hucre(t, r, u"STOK_STOKNO"_s).toInt(), itemWithoutPicture);
     }
 
+    // "Stok Hareketleri" opens the item's movements for the customer, or an empty window.
+    void stockMovements_data()
+    {
+        QTest::addColumn<int>("carino");
+        QTest::addColumn<bool>("hareketli");
+        QTest::newRow("a dealer's item with movements") << int(dealer0.carino) << true;
+        QTest::newRow("a customer without movements") << int(dealer4.carino) << false;
+    }
+
+    void stockMovements()
+    {
+        QFETCH(int, carino);
+        QFETCH(bool, hareketli);
+        int satir = -1;
+        QString sayim;
+        sonrakiPencerede([&](QWidget *dialog) {
+            auto *pencere = qobject_cast<Thareket_stok *>(dialog);
+            QVERIFY(pencere);
+            satir = pencere->har().recordCount();
+            sayim = pencere->grid()->footerText(u"MIKTAR"_s);
+            pencere->close();
+        });
+        Thareket_stok::StokHareketleriGoster(nullptr, *baglanti, carino, 1);
+        QCOMPARE(satir > 0, hareketli);
+        QCOMPARE(sayim, QString::number(satir));
+    }
+
     // With the server gone the tab keeps the orders it shows, is usable again and says once
     // that it could not connect.
     void tabLoadWithServerDown()
     {
+        if (!gecmisVar)
+            QSKIP("the server does not offer the order history yet");
         OncekiSiparisler sekme({baglanti.get(), &sbilgi, nullptr, {}});
         QSignalSpy yuklendi(&sekme, &OncekiSiparisler::yuklendi);
         sekme.soncekiShow();
