@@ -5,9 +5,12 @@
 #include "history/Tfiyatdegistir.h"
 #include "SatirFixture.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -139,6 +142,17 @@ private slots:
         QTEST(pencere.findChild<QPlainTextEdit *>(u"_bizim"_s)->toPlainText(), "bizim");
         QCOMPARE(pencere.findChild<QLabel *>(u"_kargo"_s)->text(), yuklu ? u"Yurtiçi & Aras"_s : QString());
         QCOMPARE(pencere.findChild<QLabel *>(u"_kargo"_s)->textFormat(), Qt::PlainText); // "&" stays an ampersand
+    }
+
+    // "Excel Kaydet" writes the lines to the chosen file, as a workbook.
+    void detailExport()
+    {
+        QTemporaryDir dir;
+        Tayrinti_siparis pencere(nullptr);
+        pencere.sepet().copyFromReader(satirlar({{100.0, 10.0}, {50.50, 0.0}}));
+        pencere.setDosyaSor([&](QWidget *) { return dir.filePath(u"siparis.xls"_s); });
+        QTest::mouseClick(pencere.findChild<QPushButton *>(u"Button2"_s), Qt::LeftButton);
+        QVERIFY(QFileInfo(dir.filePath(u"siparis.xlsx"_s)).size() > 0);
     }
 };
 
