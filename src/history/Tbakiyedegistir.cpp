@@ -3,6 +3,7 @@
 #include "history/BakiyeSatiri.h"
 
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -44,7 +45,11 @@ Tbakiyedegistir::Tbakiyedegistir(const BakiyeSatiri &satir, int musteriTipi, QWi
     vazgec->setObjectName(QStringLiteral("Button2"));
     degistir->setAutoDefault(false);
     vazgec->setAutoDefault(false);
-    form->addRow(degistir, vazgec);
+    auto *tuslar = new QHBoxLayout;
+    tuslar->addStretch(1);
+    tuslar->addWidget(degistir);
+    tuslar->addWidget(vazgec);
+    form->addRow(tuslar);
     connect(degistir, &QPushButton::clicked, this, &QDialog::accept);
     connect(vazgec, &QPushButton::clicked, this, &QDialog::reject);
     adet->setFocus();
