@@ -4,6 +4,7 @@
 #include "history/OncekiSiparisler.h"
 #include "history/SiparisToplam.h"
 #include "history/Tayrinti_siparis.h"
+#include "history/Tfiyatdegistir.h"
 #include "history/Thareket_stok.h"
 #include "history/Tbakiyesiparisler.h"
 #include "history/Ttumsiparisler.h"
@@ -201,6 +202,45 @@ private slots:
         QVERIFY(t.recordCount() > 0);
         for (int r = 0; r < t.recordCount(); ++r)
             QCOMPARE(hucre(t, r, u"STOK_STOKNO"_s).toInt(), itemWithoutPicture);
+    }
+
+    // A type-2 representative acting for the dealer changes the price of the order's brake pads:
+    // the new price and discount reach the server and the reload shows them.
+    void priceChangeByTypeTwo()
+    {
+        if (!gecmisVar)
+            QSKIP("the server does not offer the order history yet");
+        TSonucBilgisi temsilci;
+        {
+            FrameC frame(*baglanti);
+            temsilci.Kopyala(*frame.proxy().BuyukGetir(QString::fromUtf16(representative2.machineId)));
+        }
+        temsilci.setCARINO(sbilgi.CARINO()); // as customer selection hands the chosen customer over
+        Tbakiyesiparisler cari(*baglanti, temsilci, BakiyeKullanimi::CariSecimi, nullptr);
+        QVERIFY(cari.fiyatDegistirItem()->isVisible());
+        QVERIFY(cari.BakiyeAlalim());
+        const data::DataSet &d = cari.bakiyesepet();
+        int row = satirBul(d, u"IDNO"_s, idno);
+        while (row >= 0 && hucre(d, row, u"STOK_STOKNO"_s).toInt() != 1)
+            row = satirBul(d, u"IDNO"_s, idno, row + 1);
+        QVERIFY(row >= 0);
+        const int siparisSirano = hucre(d, row, u"STOKHAR_NO"_s).toInt();
+        QVERIFY(cari.grid()->setFocusedRow(row));
+
+        presenter->clear();
+        sonrakiPencerede([](QWidget *dialog) {
+            auto *fiyat = qobject_cast<Tfiyatdegistir *>(dialog);
+            QVERIFY(fiyat);
+            fiyat->setFiyat(90);
+            fiyat->setIskonto(5);
+            fiyat->accept();
+        });
+        cari.F1Click();
+        QCOMPARE(presenter->texts(), QStringList{u"Fiyat Değiştirildi !"_s});
+        row = satirBul(d, u"STOKHAR_NO"_s, siparisSirano);
+        QVERIFY(row >= 0);
+        QCOMPARE(hucre(d, row, u"BIRIMFIYAT"_s).toDouble(), 90.0);
+        QCOMPARE(hucre(d, row, u"INDIRIMORANI1"_s).toDouble(), 5.0);
     }
 
     // "Stok Hareketleri" opens the item's movements for the customer, or an empty window.
