@@ -8,7 +8,7 @@
 #include "data/DataSet.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "server/TServerMethods1Client.h"
 #include "tests/support/Workstation.h"
 #include "widgets/DataGrid.h"

@@ -4,7 +4,7 @@
 #include "model/TSonucBilgisi.h"
 #include "server/BaglantiKontrol.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "widgets/DataGrid.h"
 
 #include <QHeaderView>

@@ -7,9 +7,9 @@
 #include "appserver/demo/Fixture.h"
 #include "data/Money.h"
 #include "model/TSonucBilgisi.h"
-#include "platform/RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 #include "server/CallFrame.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "tests/platform/FakeSources.h"
 #include "tests/support/TestServer.h"
 #include "tests/support/WhenShown.h"
@@ -63,8 +63,6 @@ private slots:
 
     void statementInvoiceAndReceipt()
     {
-        if (!appserver::AppServer::hasBackend())
-            QSKIP("this build of the server offers no business methods yet");
         Connection bagc;
         try {
             FrameC frame(bagc);

@@ -1,8 +1,8 @@
 #include "account/SanalposMakbuzu.h"
 #include "account/Tayrinti_tahsilat.h"
-#include "platform/RecordingShell.h"
+#include "tests/support/RecordingShell.h"
 #include "server/Connection.h"
-#include "server/ScriptedPresenter.h"
+#include "tests/support/ScriptedPresenter.h"
 #include "tests/platform/FakeSources.h"
 #include "tests/support/TestServer.h"
 

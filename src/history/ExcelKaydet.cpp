@@ -1,0 +1,27 @@
+#include "history/ExcelKaydet.h"
+
+#include "server/MessagePresenter.h"
+#include "widgets/DataGrid.h"
+
+#include <QFileDialog>
+
+namespace history {
+
+QString kayitDialogu(QWidget *parent)
+{
+    return QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xls*)"));
+}
+
+void excelKaydet(const DataGrid &grid, QWidget *parent, const DosyaSor &dosyaSor)
+{
+    const QString dosya = (dosyaSor ? dosyaSor : kayitDialogu)(parent);
+    if (dosya.isEmpty())
+        return;
+    try {
+        grid.exportToExcel(dosya);
+    } catch (const std::exception &error) {
+        MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+    }
+}
+
+} // namespace history
