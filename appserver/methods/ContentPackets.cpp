@@ -8,6 +8,7 @@
 #include "wire/columns/Customers.h"
 #include "wire/columns/ReceivedOrders.h"
 #include "wire/columns/SoldItems.h"
+#include "wire/columns/StokListesi.h"
 
 #include <QJsonArray>
 
@@ -37,31 +38,26 @@ std::unique_ptr<TAcilisEkran> screenOf(const Screen &screen)
 
 } // namespace
 
-QJsonObject campaignStocks(const QList<StockItem> &items, const CustomerDiscounts &discounts)
+wire::JsonText campaignStocks(const QList<StockItem> &items, const CustomerDiscounts &discounts)
 {
-    QJsonObject packet = stockList(items, discounts);
-    QJsonArray columns = packet.value(QStringLiteral("columns")).toArray();
-    columns.append(wire::encodeColumn(wire::columns::campaign_stocks::eskiFiyat()));
-    QJsonArray rows = packet.value(QStringLiteral("rows")).toArray();
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QJsonArray row = rows[i].toArray();
-        row.append(items[i].listefiyat);
-        rows[i] = row;
-    }
-    packet.insert(QStringLiteral("columns"), columns);
-    packet.insert(QStringLiteral("rows"), rows);
-    return packet;
+    // The stock list with the former price after its columns.
+    static const QList<wire::Column> columns =
+        wire::columns::stokListesi::list() << wire::columns::campaign_stocks::eskiFiyat();
+    wire::PacketWriter packet(columns);
+    for (const StockItem &s : items)
+        packet.addRow(stockRow(s, discounts) << s.listefiyat);
+    return packet.toText();
 }
 
-QJsonObject balloons(const Balloons &counts)
+wire::JsonText balloons(const Balloons &counts)
 {
     static const QList<wire::Column> columns = wire::columns::balloons::list();
     wire::PacketWriter packet(columns);
     packet.addRow({counts.sepet, counts.yeni, counts.kampanya, counts.duyuru, counts.bakiye});
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject customers(const QList<CustomerRow> &rows)
+wire::JsonText customers(const QList<CustomerRow> &rows)
 {
     static const QList<wire::Column> columns = wire::columns::customers::list();
     wire::PacketWriter packet(columns);
@@ -75,10 +71,10 @@ QJsonObject customers(const QList<CustomerRow> &rows)
                        c.ordersIn(OrderState::Seen), c.ordersIn(OrderState::Prepared),
                        c.ordersIn(OrderState::PartlyPrepared)});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject receivedOrders(const QList<ReceivedOrder> &rows)
+wire::JsonText receivedOrders(const QList<ReceivedOrder> &rows)
 {
     static const QList<wire::Column> columns = wire::columns::received_orders::list();
     wire::PacketWriter packet(columns);
@@ -87,16 +83,16 @@ QJsonObject receivedOrders(const QList<ReceivedOrder> &rows)
                        o.kargo, o.teslim, o.veren, o.carikod, o.cariadi, o.durum, o.kargoadi, o.vergi, o.nettutar,
                        o.tutar});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject soldItems(const QList<SoldItem> &rows)
+wire::JsonText soldItems(const QList<SoldItem> &rows)
 {
     static const QList<wire::Column> columns = wire::columns::sold_items::list();
     wire::PacketWriter packet(columns);
     for (const SoldItem &s : rows)
         packet.addRow({s.barkod, s.kod, s.adi, s.departman, s.miktar, s.nettutar, s.vergi, s.tutar});
-    return packet.toJson();
+    return packet.toText();
 }
 
 QJsonObject screenRecord(const Screen &screen)

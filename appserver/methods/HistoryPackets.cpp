@@ -21,7 +21,7 @@ QVariant dateOrNull(const QDate &date)
 
 } // namespace
 
-QJsonObject previousOrders(const QList<OrderSummary> &orders)
+wire::JsonText previousOrders(const QList<OrderSummary> &orders)
 {
     static const QList<wire::Column> columns = wire::columns::previous_orders::list();
     wire::PacketWriter packet(columns);
@@ -30,10 +30,10 @@ QJsonObject previousOrders(const QList<OrderSummary> &orders)
                        o.cariadi, o.vergi, o.netTutar, o.tutar(), orderStateText(o.durum), o.kargoadi, o.verenNotu,
                        o.alanNotu});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject orderLines(const QList<OrderLineView> &lines)
+wire::JsonText orderLines(const QList<OrderLineView> &lines)
 {
     static const QList<wire::Column> columns = wire::columns::order_lines::list();
     wire::PacketWriter packet(columns);
@@ -47,10 +47,10 @@ QJsonObject orderLines(const QList<OrderLineView> &lines)
                        l.anagrup, l.ozelkod, l.pkod, l.teslim, l.kargo, l.teslimedilen, l.kalan(), l.sirano, l.eldeki,
                        l.stokDurum, l.alinanSiparis, l.verilenSiparis});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject statement(const QList<StatementLine> &lines)
+wire::JsonText statement(const QList<StatementLine> &lines)
 {
     static const QList<wire::Column> columns = wire::columns::statement::list();
     wire::PacketWriter packet(columns);
@@ -61,10 +61,10 @@ QJsonObject statement(const QList<StatementLine> &lines)
         packet.addRow({l.carino, dateOrNull(l.tarih), l.turadi, l.evrak, l.borc, l.alacak, l.kur, balance, side,
                        l.belgeno, l.aciklama});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject invoiceLines(const QList<InvoiceLine> &lines)
+wire::JsonText invoiceLines(const QList<InvoiceLine> &lines)
 {
     static const QList<wire::Column> columns = wire::columns::invoice_lines::list();
     wire::PacketWriter packet(columns);
@@ -81,19 +81,19 @@ QJsonObject invoiceLines(const QList<InvoiceLine> &lines)
                        dateOrNull(l.siparisTarihi), 1, irsaliyeTipi, m.stokcarikod, 0, l.carino, lira, m.satici,
                        l.ureticikodu, l.dpkod, l.digeradi, l.pkod, l.evrakno, l.faturano});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject invoiceTotals(const std::optional<InvoiceTotals> &totals)
+wire::JsonText invoiceTotals(const std::optional<InvoiceTotals> &totals)
 {
     static const QList<wire::Column> columns = wire::columns::invoice_totals::list();
     wire::PacketWriter packet(columns);
     if (totals)
         packet.addRow({totals->toplam, totals->toplamIndirim, totals->matrah, totals->kdvDahil, totals->kdvTutar});
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject collectionEntries(const QList<CollectionEntry> &entries)
+wire::JsonText collectionEntries(const QList<CollectionEntry> &entries)
 {
     static const QList<wire::Column> columns = wire::columns::collection_entries::list();
     wire::PacketWriter packet(columns);
@@ -101,7 +101,7 @@ QJsonObject collectionEntries(const QList<CollectionEntry> &entries)
         packet.addRow({dateOrNull(e.tarih), e.turu, e.cins, e.evrakno, dateOrNull(e.vade), e.tutar, lira, 1.0,
                        e.aciklama, 0.0, e.ref, e.saat});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
 } // namespace appserver::packets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/JsonText.h"
+
 #include "appserver/store/OrderHistory.h"
 #include "appserver/store/Statement.h"
 
@@ -8,12 +10,12 @@
 // The readers of the order history and account methods.
 namespace appserver::packets {
 
-QJsonObject previousOrders(const QList<OrderSummary> &orders);
-QJsonObject orderLines(const QList<OrderLineView> &lines);
-QJsonObject statement(const QList<StatementLine> &lines);
-QJsonObject invoiceLines(const QList<InvoiceLine> &lines);
+wire::JsonText previousOrders(const QList<OrderSummary> &orders);
+wire::JsonText orderLines(const QList<OrderLineView> &lines);
+wire::JsonText statement(const QList<StatementLine> &lines);
+wire::JsonText invoiceLines(const QList<InvoiceLine> &lines);
 // One row, or none for an unknown invoice.
-QJsonObject invoiceTotals(const std::optional<InvoiceTotals> &totals);
-QJsonObject collectionEntries(const QList<CollectionEntry> &entries);
+wire::JsonText invoiceTotals(const std::optional<InvoiceTotals> &totals);
+wire::JsonText collectionEntries(const QList<CollectionEntry> &entries);
 
 } // namespace appserver::packets

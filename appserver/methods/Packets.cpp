@@ -20,24 +20,28 @@ QVariant dateOrNull(const QDate &date)
 
 } // namespace
 
-QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &discounts)
+QVariantList stockRow(const StockItem &s, const CustomerDiscounts &discounts)
+{
+    const ItemPrice price = discounts.priceOf(s);
+    return {s.stokno, s.stokkodu, s.barkod, s.adi, s.marka, s.finishkod, s.model, s.kdv,
+            int(s.kampanya), price.fiyat, price.rates[0], price.rates[1], price.rates[2], price.rates[3],
+            ratesText(price.rates), s.listefiyat, s.kampfiyat, price.net, price.kdvDahil, s.durum1,
+            s.durum2, int(s.resimvar), int(s.yeni), s.kalan, s.alinansiparis, s.verilensiparis, s.oem[0],
+            s.oem[1], s.oem[2], s.oem[3], s.oemno, s.ureticikodu, s.barkod, s.digeradi, s.dpkod, s.pkod,
+            s.birim, s.anagrup, s.ozelkod};
+}
+
+wire::JsonText stockList(const QList<StockItem> &items, const CustomerDiscounts &discounts)
 {
     // The column list is the same for every answer: build it once.
     static const QList<Column> columns = wire::columns::stokListesi::list();
     wire::PacketWriter packet(columns);
-    for (const StockItem &s : items) {
-        const ItemPrice price = discounts.priceOf(s);
-        packet.addRow({s.stokno, s.stokkodu, s.barkod, s.adi, s.marka, s.finishkod, s.model, s.kdv,
-                       int(s.kampanya), price.fiyat, price.rates[0], price.rates[1], price.rates[2], price.rates[3],
-                       ratesText(price.rates), s.listefiyat, s.kampfiyat, price.net, price.kdvDahil, s.durum1,
-                       s.durum2, int(s.resimvar), int(s.yeni), s.kalan, s.alinansiparis, s.verilensiparis, s.oem[0],
-                       s.oem[1], s.oem[2], s.oem[3], s.oemno, s.ureticikodu, s.barkod, s.digeradi, s.dpkod, s.pkod,
-                       s.birim, s.anagrup, s.ozelkod});
-    }
-    return packet.toJson();
+    for (const StockItem &s : items)
+        packet.addRow(stockRow(s, discounts));
+    return packet.toText();
 }
 
-QJsonObject cart(const QList<CartLine> &lines)
+wire::JsonText cart(const QList<CartLine> &lines)
 {
     // The column list is the same for every answer: build it once.
     static const QList<Column> columns = wire::columns::sepet::list();
@@ -54,10 +58,10 @@ QJsonObject cart(const QList<CartLine> &lines)
                        s.oem[3], l.stokno, s.ureticikodu, s.digeradi, s.dpkod, s.pkod, s.marka, s.model,
                        s.anagrup, s.ozelkod, s.durum1, s.kalan});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject movements(const QList<StockMovement> &rows)
+wire::JsonText movements(const QList<StockMovement> &rows)
 {
     // The column list is the same for every answer: build it once.
     static const QList<Column> columns = wire::columns::stokHareketleri::list();
@@ -69,25 +73,25 @@ QJsonObject movements(const QList<StockMovement> &rows)
                        m.masraf2, m.toplamMasraf(), m.netBirimFiyat(), m.netTlTutar(), dateOrNull(m.vade),
                        m.stokcarikod, m.kdvDahilBirimFiyat(), m.kdvDahilTutar(), m.satici});
     }
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject namedIds(const QList<NamedId> &rows)
+wire::JsonText namedIds(const QList<NamedId> &rows)
 {
     static const QList<Column> columns = wire::columns::kimlikAdi::list();
     wire::PacketWriter packet(columns);
     for (const NamedId &row : rows)
         packet.addRow({row.id, row.adi});
-    return packet.toJson();
+    return packet.toText();
 }
 
-QJsonObject cargoFirms(const QList<CargoFirm> &rows)
+wire::JsonText cargoFirms(const QList<CargoFirm> &rows)
 {
     static const QList<Column> columns = wire::columns::kargolar::list();
     wire::PacketWriter packet(columns);
     for (const CargoFirm &row : rows)
         packet.addRow({row.sirano, row.adi, row.uyari, row.kargocinsi});
-    return packet.toJson();
+    return packet.toText();
 }
 
 } // namespace appserver::packets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/JsonText.h"
+
 #include "appserver/store/Cart.h"
 #include "appserver/store/Discounts.h"
 #include "appserver/store/Movements.h"
@@ -12,10 +14,12 @@
 // columns, the plain floating-point kind the client formats as money.
 namespace appserver::packets {
 
-QJsonObject stockList(const QList<StockItem> &items, const CustomerDiscounts &discounts);
-QJsonObject cart(const QList<CartLine> &lines);
-QJsonObject movements(const QList<StockMovement> &rows);
-QJsonObject namedIds(const QList<NamedId> &rows);
-QJsonObject cargoFirms(const QList<CargoFirm> &rows);
+// One item of the stock list, its cells in the list's column order.
+QVariantList stockRow(const StockItem &item, const CustomerDiscounts &discounts);
+wire::JsonText stockList(const QList<StockItem> &items, const CustomerDiscounts &discounts);
+wire::JsonText cart(const QList<CartLine> &lines);
+wire::JsonText movements(const QList<StockMovement> &rows);
+wire::JsonText namedIds(const QList<NamedId> &rows);
+wire::JsonText cargoFirms(const QList<CargoFirm> &rows);
 
 } // namespace appserver::packets

@@ -58,8 +58,11 @@ void checkParams(const MethodEntry &entry, const QJsonArray &params)
 
 // Handlers hand a record over as a QJsonObject, which has sorted its members by name; the record
 // writer puts them back in the object form's order ("type", "id", "fields", fields as declared).
-wire::JsonText resultText(const MethodEntry &entry, const QJsonValue &value)
+wire::JsonText resultText(const MethodEntry &entry, const ResultValue &result)
 {
+    if (result.text)
+        return *result.text;
+    const QJsonValue &value = result.json;
     if (entry.result != wire::Type::Record || !value.isObject())
         return wire::JsonText(value);
     const QString type = value.toObject().value(QLatin1String("type")).toString();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "wire/JsonText.h"
 #include "wire/Types.h"
 
 #include <QHash>
@@ -11,12 +12,29 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 
 namespace appserver {
 
+// A method's result: a JSON value, or text already written for the wire (a data packet of many
+// rows is written straight to text rather than built as a tree of values first).
+struct ResultValue {
+    ResultValue() = default;
+    template <typename T>
+        requires std::is_constructible_v<QJsonValue, T &&>
+    ResultValue(T &&value) : json(std::forward<T>(value))
+    {
+    }
+    ResultValue(wire::JsonText value) : text(std::move(value)) {}
+
+    QJsonValue json;
+    std::optional<wire::JsonText> text;
+};
+
 struct MethodResult {
-    QJsonValue value = {}; // null for a method without a result
-    QJsonArray out = {};   // the out parameters in declaration order
+    ResultValue value = {}; // null for a method without a result
+    QJsonArray out = {};    // the out parameters in declaration order
 };
 
 // Runs on a worker thread, several at once. A std::exception becomes a -32000 answer with its

@@ -132,7 +132,7 @@ void breakdown(const char *title, Read read, Build build)
     const double query = millisecondsPer(repeats, [&] { read(); });
     const auto rows = read();
     const double packet = millisecondsPer(repeats, [&] { build(rows); });
-    const QJsonObject answer = build(rows);
+    const wire::JsonText answer = build(rows);
     const QByteArray text = wire::encodeResult(QJsonValue(1), answer);
     const double encode = millisecondsPer(repeats, [&] { wire::encodeResult(QJsonValue(1), answer); });
     const double parse = millisecondsPer(repeats, [&] { QJsonDocument::fromJson(text); });

@@ -126,7 +126,7 @@ void cartBreakdown(Store &store)
     const double read = microsecondsPer(repeats, [&](int) { cartLines(db, cartCustomer); });
     const QList<CartLine> lines = cartLines(db, cartCustomer);
     const double build = microsecondsPer(repeats, [&](int) { packets::cart(lines); });
-    const QJsonObject packet = packets::cart(lines);
+    const wire::JsonText packet = packets::cart(lines);
     const qsizetype bytes = wire::encodeResult(QJsonValue(1), packet).size();
     const double encode = microsecondsPer(repeats, [&](int i) { wire::encodeResult(QJsonValue(i), packet); });
     std::printf("\nSepetVer2 (%d lines) on one thread: read the cart %.0f us, build the packet %.0f us, "

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QJsonDocument>
 #include <QTime>
 #include <array>
 #include <cmath>
@@ -150,6 +151,45 @@ QJsonValue cellToJson(ColumnType type, const QVariant &value)
     return QJsonValue::Null;
 }
 
+void appendCellText(QByteArray &out, ColumnType type, const QVariant &value)
+{
+    if (!value.isValid() || value.isNull()) {
+        out += "null";
+        return;
+    }
+    switch (type) {
+    case ColumnType::Integer:
+        out += QByteArray::number(value.toInt());
+        return;
+    case ColumnType::LargeInt:
+        out += QByteArray::number(value.toLongLong());
+        return;
+    case ColumnType::Float:
+    case ColumnType::Currency:
+    case ColumnType::Bcd:
+        appendJsonNumber(out, value.toDouble());
+        return;
+    case ColumnType::Boolean:
+        out += value.toBool() ? "true" : "false";
+        return;
+    case ColumnType::String:
+    case ColumnType::Memo:
+        appendJsonString(out, value.toString());
+        return;
+    case ColumnType::Blob:
+        out += '"';
+        out += value.toByteArray().toBase64();
+        out += '"';
+        return;
+    case ColumnType::Date:
+    case ColumnType::Time:
+    case ColumnType::DateTime:
+        appendJsonString(out, cellToJson(type, value).toString());
+        return;
+    }
+    out += "null";
+}
+
 QVariant cellFromJson(ColumnType type, const QJsonValue &value)
 {
     if (value.isNull())
@@ -200,15 +240,32 @@ PacketWriter::PacketWriter(QList<Column> columns)
 void PacketWriter::addRow(const QVariantList &cells)
 {
     Q_ASSERT(cells.size() == m_columns.size());
-    QJsonArray row;
-    for (qsizetype i = 0; i < m_columns.size(); ++i)
-        row.append(cellToJson(m_columns[i].type, cells.value(i)));
-    m_rows.append(row);
+    if (m_rowCount++ > 0)
+        m_rows += ',';
+    m_rows += '[';
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        if (i > 0)
+            m_rows += ',';
+        appendCellText(m_rows, m_columns[i].type, cells.value(i));
+    }
+    m_rows += ']';
+}
+
+JsonText PacketWriter::toText() const
+{
+    QByteArray text;
+    text.reserve(m_rows.size() + 64 * m_columns.size() + 32);
+    text += "{\"columns\":";
+    text += JsonText(encodeColumns(m_columns)).text();
+    text += ",\"rows\":[";
+    text += m_rows;
+    text += "]}";
+    return JsonText::verbatim(std::move(text));
 }
 
 QJsonObject PacketWriter::toJson() const
 {
-    return QJsonObject{{QStringLiteral("columns"), encodeColumns(m_columns)}, {QStringLiteral("rows"), m_rows}};
+    return QJsonDocument::fromJson(toText().text()).object();
 }
 
 } // namespace wire

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "wire/JsonText.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -36,6 +38,8 @@ QList<Column> decodeColumns(const QJsonValue &value);
 // A null cell is JSON null and an invalid QVariant. fromJson throws RpcError(ParseError)
 // for a value that does not fit its column.
 QJsonValue cellToJson(ColumnType type, const QVariant &value);
+// The same cell written straight onto a packet's text.
+void appendCellText(QByteArray &out, ColumnType type, const QVariant &value);
 QVariant cellFromJson(ColumnType type, const QJsonValue &value);
 
 // Builds a packet row by row; used by the server to answer with data packets and readers.
@@ -45,13 +49,17 @@ public:
     explicit PacketWriter(QList<Column> columns);
     // Appends one row; `cells` has one value per column, in column order.
     void addRow(const QVariantList &cells);
-    qsizetype rowCount() const { return m_rows.size(); }
+    qsizetype rowCount() const { return m_rowCount; }
     const QList<Column> &columns() const { return m_columns; }
+    // The packet as it goes on the wire. Rows are written as text when they are added: a packet of
+    // thousands of rows never exists as a tree of JSON values.
+    JsonText toText() const;
     QJsonObject toJson() const;
 
 private:
     QList<Column> m_columns;
-    QJsonArray m_rows;
+    QByteArray m_rows; // "[…],[…]"
+    qsizetype m_rowCount = 0;
 };
 
 } // namespace wire

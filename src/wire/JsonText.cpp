@@ -40,9 +40,8 @@ JsonText::JsonText(qint64 value)
 }
 
 JsonText::JsonText(double value)
-    : m_text(std::isfinite(value) ? QByteArray::number(value, 'g', QLocale::FloatingPointShortest)
-                                  : QByteArray("null"))
 {
+    appendJsonNumber(m_text, value);
 }
 
 JsonText::JsonText(bool value)
@@ -51,8 +50,8 @@ JsonText::JsonText(bool value)
 }
 
 JsonText::JsonText(const QString &value)
-    : JsonText(QJsonValue(value))
 {
+    appendJsonString(m_text, value);
 }
 
 JsonText JsonText::verbatim(QByteArray text)
@@ -60,6 +59,49 @@ JsonText JsonText::verbatim(QByteArray text)
     JsonText piece;
     piece.m_text = std::move(text);
     return piece;
+}
+
+void appendJsonString(QByteArray &out, QStringView value)
+{
+    static const char hex[] = "0123456789abcdef";
+    const QByteArray utf8 = value.toUtf8();
+    out.reserve(out.size() + utf8.size() + 2);
+    out += '"';
+    for (const char c : utf8) {
+        const auto u = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (u < 0x20) {
+            switch (c) {
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                out += "\\u00";
+                out += hex[u >> 4];
+                out += hex[u & 0xf];
+            }
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void appendJsonNumber(QByteArray &out, double value)
+{
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    // Whole numbers as integers, the way QJsonDocument writes them.
+    if (value == std::trunc(value) && std::abs(value) < 9007199254740992.0)
+        out += QByteArray::number(qint64(value));
+    else
+        out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
 JsonTexts textsOf(const QJsonArray &values)

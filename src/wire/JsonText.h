@@ -37,6 +37,10 @@ private:
 using JsonTexts = QList<JsonText>;
 
 JsonTexts textsOf(const QJsonArray &values);
+// Appends `value` as a JSON string: quoted, with quotes, backslashes and control characters escaped.
+void appendJsonString(QByteArray &out, QStringView value);
+// Appends a number as JSON writes it; NaN and infinity as null.
+void appendJsonNumber(QByteArray &out, double value);
 // "[a,b,…]"
 QByteArray arrayText(const JsonTexts &items);
 

@@ -204,6 +204,11 @@ void TestWire::cellsRoundTrip_data()
     QTest::newRow("currency") << int(ColumnType::Currency) << QVariant(0.1);
     QTest::newRow("boolean") << int(ColumnType::Boolean) << QVariant(true);
     QTest::newRow("string") << int(ColumnType::String) << QVariant(QStringLiteral("FREN BALATASI ŞÖĞÜÇİ"));
+    QTest::newRow("string to escape")
+        << int(ColumnType::String) << QVariant(QStringLiteral("\"12\" \\ a/b\t\r\n\x01 \u00e9 \U0001F697"));
+    QTest::newRow("memo") << int(ColumnType::Memo) << QVariant(QStringLiteral("satır 1\nsatır 2"));
+    QTest::newRow("whole float") << int(ColumnType::Float) << QVariant(250.0);
+    QTest::newRow("negative float") << int(ColumnType::Float) << QVariant(-0.005);
     QTest::newRow("date") << int(ColumnType::Date) << QVariant(QDate(2026, 12, 11));
     QTest::newRow("time") << int(ColumnType::Time) << QVariant(QTime(23, 59, 1));
     QTest::newRow("datetime") << int(ColumnType::DateTime) << QVariant(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5, 678)));
@@ -216,6 +221,15 @@ void TestWire::cellsRoundTrip()
     QFETCH(int, type);
     QFETCH(QVariant, value);
     QCOMPARE(cellFromJson(ColumnType(type), cellToJson(ColumnType(type), value)), value);
+
+    // The packet writer writes its rows as text; a JSON reader gets the same cell back.
+    PacketWriter packet({{QStringLiteral("C"), ColumnType(type)}});
+    packet.addRow({value});
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(packet.toText().text(), &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonValue cell = document.object().value(QLatin1String("rows")).toArray().at(0).toArray().at(0);
+    QCOMPARE(cellFromJson(ColumnType(type), cell), value);
 }
 
 void TestWire::cellsThatDoNotFit_data()
