@@ -65,6 +65,64 @@ QDate parseDate(const QString &text, const QString &format) { return QDate::from
 QTime parseTime(const QString &text, const QString &format) { return QTime::fromString(text, format); }
 QDateTime parseDateTime(const QString &text, const QString &format) { return QDateTime::fromString(text, format); }
 
+// Dates and times without a format string to parse for every cell: long lists are full of them.
+void appendDigits(QByteArray &out, int value, int digits)
+{
+    char text[4];
+    for (int i = digits - 1; i >= 0; --i, value /= 10)
+        text[i] = char('0' + value % 10);
+    out.append(text, digits);
+}
+
+bool appendDateDigits(QByteArray &out, const QDate &date)
+{
+    if (date.year() < 0 || date.year() > 9999)
+        return false;
+    appendDigits(out, date.year(), 4);
+    out += '-';
+    appendDigits(out, date.month(), 2);
+    out += '-';
+    appendDigits(out, date.day(), 2);
+    return true;
+}
+
+void appendTimeDigits(QByteArray &out, const QTime &time, bool withMilliseconds)
+{
+    appendDigits(out, time.hour(), 2);
+    out += ':';
+    appendDigits(out, time.minute(), 2);
+    out += ':';
+    appendDigits(out, time.second(), 2);
+    if (withMilliseconds) {
+        out += '.';
+        appendDigits(out, time.msec(), 3);
+    }
+}
+
+// A date or time cell; false when the value has no such form (the caller writes null).
+bool appendMoment(QByteArray &out, ColumnType type, const QVariant &value)
+{
+    out += '"';
+    if (type == ColumnType::Date) {
+        const QDate date = value.toDate();
+        if (!date.isValid() || !appendDateDigits(out, date))
+            return false;
+    } else if (type == ColumnType::Time) {
+        const QTime time = value.toTime();
+        if (!time.isValid())
+            return false;
+        appendTimeDigits(out, time, false);
+    } else {
+        const QDateTime moment = value.toDateTime();
+        if (!moment.isValid() || !appendDateDigits(out, moment.date()))
+            return false;
+        out += 'T';
+        appendTimeDigits(out, moment.time(), true);
+    }
+    out += '"';
+    return true;
+}
+
 } // namespace
 
 QString columnTypeName(ColumnType type)
@@ -183,9 +241,14 @@ void appendCellText(QByteArray &out, ColumnType type, const QVariant &value)
         return;
     case ColumnType::Date:
     case ColumnType::Time:
-    case ColumnType::DateTime:
-        appendJsonString(out, cellToJson(type, value).toString());
+    case ColumnType::DateTime: {
+        const qsizetype start = out.size();
+        if (!appendMoment(out, type, value)) {
+            out.truncate(start);
+            out += "null";
+        }
         return;
+    }
     }
     out += "null";
 }

@@ -61,31 +61,56 @@ JsonText JsonText::verbatim(QByteArray text)
     return piece;
 }
 
+namespace {
+
+// The character at `i` as UTF-8; a surrogate pair is one character, and `i` moves past it.
+// A lone surrogate becomes U+FFFD, as QString::toUtf8 writes it.
+void appendUtf8(QByteArray &out, QStringView value, qsizetype &i)
+{
+    char32_t code = value[i].unicode();
+    if (QChar::isHighSurrogate(code) && i + 1 < value.size() && value[i + 1].isLowSurrogate())
+        code = QChar::surrogateToUcs4(char16_t(code), value[++i].unicode());
+    else if (QChar::isSurrogate(code))
+        code = 0xfffd;
+    if (code < 0x800) {
+        out += char(0xc0 | (code >> 6));
+    } else if (code < 0x10000) {
+        out += char(0xe0 | (code >> 12));
+        out += char(0x80 | ((code >> 6) & 0x3f));
+    } else {
+        out += char(0xf0 | (code >> 18));
+        out += char(0x80 | ((code >> 12) & 0x3f));
+        out += char(0x80 | ((code >> 6) & 0x3f));
+    }
+    out += char(0x80 | (code & 0x3f));
+}
+
+} // namespace
+
 void appendJsonString(QByteArray &out, QStringView value)
 {
     static const char hex[] = "0123456789abcdef";
-    const QByteArray utf8 = value.toUtf8();
-    out.reserve(out.size() + utf8.size() + 2);
+    out.reserve(out.size() + value.size() + 2);
     out += '"';
-    for (const char c : utf8) {
-        const auto u = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const char16_t c = value[i].unicode();
+        if (c >= 0x80) {
+            appendUtf8(out, value, i);
+        } else if (c == u'"' || c == u'\\') {
             out += '\\';
-            out += c;
-        } else if (u < 0x20) {
-            switch (c) {
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                out += "\\u00";
-                out += hex[u >> 4];
-                out += hex[u & 0xf];
-            }
+            out += char(c);
+        } else if (c >= 0x20) {
+            out += char(c);
+        } else if (c == u'\n') {
+            out += "\\n";
+        } else if (c == u'\r') {
+            out += "\\r";
+        } else if (c == u'\t') {
+            out += "\\t";
         } else {
-            out += c;
+            out += "\\u00";
+            out += hex[c >> 4];
+            out += hex[c & 0xf];
         }
     }
     out += '"';

@@ -205,7 +205,7 @@ void TestWire::cellsRoundTrip_data()
     QTest::newRow("boolean") << int(ColumnType::Boolean) << QVariant(true);
     QTest::newRow("string") << int(ColumnType::String) << QVariant(QStringLiteral("FREN BALATASI ŞÖĞÜÇİ"));
     QTest::newRow("string to escape")
-        << int(ColumnType::String) << QVariant(QStringLiteral("\"12\" \\ a/b\t\r\n\x01 \u00e9 \U0001F697"));
+        << int(ColumnType::String) << QVariant(QStringLiteral("\"12\" \\ a/b\t\r\n\x01 \u00e9 \u20ba \U0001F697"));
     QTest::newRow("memo") << int(ColumnType::Memo) << QVariant(QStringLiteral("satır 1\nsatır 2"));
     QTest::newRow("whole float") << int(ColumnType::Float) << QVariant(250.0);
     QTest::newRow("negative float") << int(ColumnType::Float) << QVariant(-0.005);
