@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSampleLimit = 1000;
+constexpr int kSampleLimit = 300;
 constexpr int kMeasured = 16;
 constexpr int kCellPadding = 12;
 
