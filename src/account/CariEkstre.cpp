@@ -100,6 +100,15 @@ void CariEkstre::sccariekstreShow()
         ->Await([this, yukleme, yeni, basarisiz] { yuklemeBitti(yukleme, std::move(*yeni), *basarisiz); }, this);
 }
 
+void CariEkstre::Bosalt()
+{
+    ++m_yukleme;
+    EKSTRE->close();
+    cxGrid4->setEnabled(true);
+    if (m_animasyon)
+        m_animasyon->hide();
+}
+
 void CariEkstre::yuklemeBitti(int yukleme, std::unique_ptr<data::DataSet> yeni, bool basarisiz)
 {
     if (yukleme != m_yukleme)

@@ -31,6 +31,8 @@ public:
 
     // Loads the statement afresh in the background; the earlier one stays until it arrives.
     void sccariekstreShow();
+    // Another customer: the lines go, and a load still under way for the earlier one is dropped.
+    void Bosalt();
     // A loaded statement takes the place of the shown one: balance pass, money format, grid.
     void EkstreAl(std::unique_ptr<data::DataSet> yeni);
     // "Hareket İncele" on the focused line.

@@ -85,8 +85,9 @@ void Tayrinti_fatura::kur()
 
 void Tayrinti_fatura::EnIyile()
 {
-    cxGrid1->bestFit();
+    // The widths are taken from the amounts as they are shown, after the money format.
     AltBilgiDoldur();
+    cxGrid1->bestFit();
 }
 
 void Tayrinti_fatura::AltBilgiDoldur()

@@ -1,6 +1,8 @@
+#include "account/CariEkstreSekmesi.h"
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
 #include "catalogue/StokListesiSekmesi.h"
+#include "history/OncekiSiparislerSekmesi.h"
 #include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
@@ -60,6 +62,9 @@ int main(int argc, char **argv)
     auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
     SepetSekmesiKur(Form1, *sepet);
     StokListesiSekmesiKur(Form1, *sepet);
+    history::OncekiSiparislerSekmesiKur(Form1);
+    history::StokPencereleriniSun(Form1);
+    CariEkstreSekmesiKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.

@@ -83,12 +83,11 @@ StokListesi::StokListesi(StokListesiBaglami baglam, QWidget *parent)
     auto *popstok = new QMenu(this);
     popstok->addAction(QStringLiteral("Sepete Ekle"), this, &StokListesi::cxGrid1DBTableView1DblClick);
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"));
+    popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"), this, &StokListesi::B1Click);
     popstok->addSeparator();
-    // The all-orders and stock-movement windows are not there yet; their items wait for them.
-    popstok->addAction(QStringLiteral("Siparişleri Göster"));
+    popstok->addAction(QStringLiteral("Siparişleri Göster"), this, &StokListesi::S3Click);
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Stok Hareketleri"));
+    popstok->addAction(QStringLiteral("Stok Hareketleri"), this, &StokListesi::StokHareketleri1Click);
     cxGrid1->setRowMenu(popstok);
     connect(cxGrid1, &DataGrid::rowDoubleClicked, this, &StokListesi::cxGrid1DBTableView1DblClick);
 
@@ -240,6 +239,24 @@ void StokListesi::cxGrid1DBTableView1DblClick()
     }
     if (dialog->exec() == QDialog::Accepted)
         SepeteEkle(stok, dialog->oranlar(), dialog->birimFiyat(), dialog->miktar());
+}
+
+void StokListesi::B1Click()
+{
+    if (m_baglam.pencereler && m_baglam.pencereler->bakiyeSiparisleri)
+        m_baglam.pencereler->bakiyeSiparisleri();
+}
+
+void StokListesi::S3Click()
+{
+    if (m_baglam.pencereler && cxGrid1->focusedRow() >= 0 && m_baglam.pencereler->tumSiparisler)
+        m_baglam.pencereler->tumSiparisler(cxGrid1->focusedValue(k::STOK_STOKNO).toInt());
+}
+
+void StokListesi::StokHareketleri1Click()
+{
+    if (m_baglam.pencereler && cxGrid1->focusedRow() >= 0 && m_baglam.pencereler->stokHareketleri)
+        m_baglam.pencereler->stokHareketleri(cxGrid1->focusedValue(k::STOK_STOKNO).toInt());
 }
 
 void StokListesi::SepeteEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat,

@@ -3,6 +3,7 @@
 #include "cart/SatirHesabi.h"
 #include "data/DataSet.h"
 #include "mainwindow/RolGorunumu.h"
+#include "mainwindow/StokPencereleri.h"
 
 #include <QWidget>
 #include <functional>
@@ -23,6 +24,7 @@ struct StokListesiBaglami {
     std::function<void(const QString &)> baslikYaz;
     std::function<void()> sekmeyiAc;     // makes the stock tab the current one
     std::function<int()> pencereGenisligi; // the main window's width
+    const StokPencereleri *pencereler = nullptr; // the history windows of the menu; may be absent
     QList<rol::KolonKurali> kolonKurallari;
 };
 
@@ -41,6 +43,9 @@ public:
     void SpeedButton1Click(); // "Temizle"
     void StokGridDuzenle();
     void cxGrid1DBTableView1DblClick();
+    void B1Click();               // "Sipariş Bakiyeleriniz"
+    void S3Click();               // "Siparişleri Göster"
+    void StokHareketleri1Click(); // "Stok Hareketleri"
     void SepeteEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat, double miktar);
 
     data::DataSet &veri() { return stok; }

@@ -17,6 +17,7 @@ StokListesi *StokListesiSekmesiKur(TForm1 &form, SepetServisi &sepet)
     baglam.baslikYaz = [&form, sayfa](const QString &text) { form.sekmeBasligiYaz(sayfa, text); };
     baglam.sekmeyiAc = [&form, sayfa] { form.sekmeyiAc(sayfa); };
     baglam.pencereGenisligi = [&form] { return form.width(); };
+    baglam.pencereler = &form.stokPencereleri();
     auto *liste = new StokListesi(baglam, sayfa);
     auto *layout = new QVBoxLayout(sayfa);
     layout->setContentsMargins(0, 0, 0, 0);

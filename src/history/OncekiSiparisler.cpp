@@ -120,6 +120,7 @@ void OncekiSiparisler::soncekiShow()
     std::shared_ptr<Connection> kopya(m_baglam.bagc->CloneConnection());
     const int carino = m_baglam.sbilgi->CARINO();
     auto yukleme = std::make_shared<Yukleme>();
+    const int cari = m_cari;
     ArkaPlanda([kopya, carino, yukleme] {
         FrameA frame(*kopya, 0);
         if (!frame.opened())
@@ -130,12 +131,26 @@ void OncekiSiparisler::soncekiShow()
         } catch (const std::exception &) {
             // reported by the continuation as a failed load
         }
-    })->Await([this, yukleme] { yuklemeBitti(yukleme->reader, yukleme->basarisiz); }, this);
+    })->Await([this, cari, yukleme] { yuklemeBitti(cari, yukleme->reader, yukleme->basarisiz); }, this);
 }
 
-void OncekiSiparisler::yuklemeBitti(const QJsonObject &reader, bool basarisiz)
+void OncekiSiparisler::Bosalt()
+{
+    ++m_cari;
+    m_onceki.close();
+}
+
+void OncekiSiparisler::yuklemeBitti(int cari, const QJsonObject &reader, bool basarisiz)
 {
     --m_bekleyen;
+    if (cari != m_cari) {
+        if (m_bekleyen == 0) {
+            cxGrid1->setEnabled(true);
+            if (m_baglam.animasyon)
+                m_baglam.animasyon->hide();
+        }
+        return;
+    }
     if (!basarisiz) {
         try {
             m_onceki.copyFromReader(reader);

@@ -33,6 +33,9 @@ public:
     // Loads in the background each time the tab is shown. The rows arrive on the GUI thread only,
     // so closing the window during a load leaves the worker nothing of it to touch.
     void soncekiShow();
+    // Another customer: the rows go, and a load still under way for the earlier one is dropped
+    // when it arrives.
+    void Bosalt();
     void S1Click();                   // "Siparişi İncele", also the double-click
     void SipariBakiyeleriniz1Click(); // "Sipariş Bakiyeleriniz"
     void T1Click();                   // "Tüm Siparişler"
@@ -48,12 +51,13 @@ signals:
 
 private:
     void kur();
-    void yuklemeBitti(const QJsonObject &reader, bool basarisiz);
+    void yuklemeBitti(int cari, const QJsonObject &reader, bool basarisiz);
 
     OncekiSiparislerBaglami m_baglam;
     data::DataSet m_onceki;
     DataGrid *cxGrid1 = nullptr;
     int m_bekleyen = 0; // loads started and not yet arrived
+    int m_cari = 0;     // counts the customer changes; a load of an earlier customer is stale
 };
 
 } // namespace history

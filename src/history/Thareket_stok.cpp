@@ -4,8 +4,10 @@
 #include "server/CallFrame.h"
 #include "widgets/DataGrid.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace history {
@@ -16,6 +18,9 @@ Thareket_stok::Thareket_stok(QWidget *owner)
     setObjectName(QStringLiteral("Thareket_stok"));
     setWindowTitle(QStringLiteral("Stok Hareketleri"));
     resize(1857, 619);
+    // On a screen narrower than that the "Kapat" button would lie beyond its edge.
+    if (const QScreen *ekran = owner ? owner->screen() : QGuiApplication::primaryScreen())
+        resize(size().boundedTo(ekran->availableGeometry().size()));
     auto *duzen = new QVBoxLayout(this);
     cxGrid1 = new DataGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -52,6 +57,7 @@ std::unique_ptr<Thareket_stok> Thareket_stok::Ac(QWidget *owner, const QJsonObje
     std::unique_ptr<Thareket_stok> pencere(new Thareket_stok(owner));
     try {
         pencere->m_har.SetData(packet);
+        pencere->cxGrid1->bestFit(); // the captions are field names, wider than a default column
     } catch (const std::exception &) {
         // an unreadable packet shows as no movements
     }

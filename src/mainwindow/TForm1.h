@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/RolGorunumu.h"
+#include "mainwindow/StokPencereleri.h"
 #include "model/TSonucBilgisi.h"
 #include "server/Connection.h"
 
@@ -77,6 +78,8 @@ public:
     QLineEdit *aramaKutusu() const { return araedit; }
     void sekmeBasligiYaz(QWidget *sayfa, const QString &text);
     void sekmeyiAc(QWidget *sayfa);
+    // The stock list's openers of the history windows (see StokPencereleri).
+    StokPencereleri &stokPencereleri() { return m_stokPencereleri; }
 
 signals:
     // "Ara" and "Temizle" of the search bar.
@@ -124,6 +127,7 @@ private:
     CariSecimDialogu m_cariSecimDialogu;
     QHash<QWidget *, SekmeIsleyicileri> m_sekmeIsleyicileri;
     QWidget *m_oncekiSekme = nullptr;
+    StokPencereleri m_stokPencereleri;
 
     // Header
     QLabel *Image1 = nullptr;

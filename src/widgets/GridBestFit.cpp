@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kSampleLimit = 1000;
+constexpr int kSampleLimit = 300;
 constexpr int kMeasured = 16;
 constexpr int kCellPadding = 12;
 
@@ -50,6 +50,9 @@ int widestLine(const QFontMetrics &metrics, const QString &text)
 
 void DataGrid::bestFit()
 {
+    // A window not shown yet has not taken the style sheet's font; measuring with the plain one
+    // would leave every column too narrow for the text it then draws.
+    window()->ensurePolished();
     m_view->setUpdatesEnabled(false);
     for (int column = 0; column < m_columns->columnCount(); ++column) {
         if (!m_view->isColumnHidden(column))

@@ -64,13 +64,6 @@ private slots:
     void statementInvoiceAndReceipt()
     {
         Connection bagc;
-        try {
-            FrameC frame(bagc);
-            frame.proxy().CariEkstreVer(appserver::fixture::dealer0.carino);
-        } catch (const wire::RpcError &e) {
-            if (e.code() == wire::MethodNotFound)
-                QSKIP("this build of the server does not offer the statement yet");
-        }
         TSonucBilgisi sbilgi;
         sbilgi.setCARINO(appserver::fixture::dealer0.carino);
         CariEkstre tab({&bagc, &sbilgi});

@@ -112,13 +112,9 @@ private slots:
         QFETCH(int, bildirilen);
         QFETCH(bool, yazilir);
         const QByteArray bytes = belge(gonderilen);
-        try {
-            server->replaceHandler(u"SAnalPosPdfVer"_s, [bytes, bildirilen](const QJsonArray &) {
-                return appserver::MethodResult{QString::fromLatin1(bytes.toBase64()), {qint64(bildirilen)}};
-            });
-        } catch (const std::invalid_argument &) {
-            QSKIP("this build of the server does not offer SAnalPosPdfVer yet");
-        }
+        server->replaceHandler(u"SAnalPosPdfVer"_s, [bytes, bildirilen](const QJsonArray &) {
+            return appserver::MethodResult{QString::fromLatin1(bytes.toBase64()), {qint64(bildirilen)}};
+        });
         const QString dosya = makbuzDosyasi(57);
         QFile eski(dosya);
         QVERIFY(eski.open(QIODevice::WriteOnly));

@@ -69,7 +69,6 @@ class TestHistoryAgainstServer : public QObject
     std::unique_ptr<Connection> baglanti; // made once the server has said where it listens
     TSonucBilgisi sbilgi;
     int idno = 0;
-    bool gecmisVar = false; // the server offers the order history
     const QString not_ = u"Sabah teslim & imza"_s;
 
 private slots:
@@ -82,14 +81,6 @@ private slots:
         Connection &bagc = *baglanti;
         FrameC frame(bagc);
         sbilgi.Kopyala(*frame.proxy().BuyukGetir(QString::fromUtf16(dealer0.machineId)));
-        try {
-            frame.nextProxy().OncekiSiparisler(dealer0.carino);
-            gecmisVar = true;
-        } catch (const wire::RpcError &e) {
-            if (e.code() != wire::MethodNotFound)
-                throw;
-            return; // the order tests skip
-        }
         auto &p = frame.nextProxy();
         p.SepetHepsiniSil(freshCopy(sbilgi));
         QCOMPARE(frame.nextProxy().SepetEkle2(freshCopy(sbilgi), sbilgi.CARINO(), 1, u"8690000000017"_s,
@@ -112,8 +103,6 @@ private slots:
     // the order, and its footer carries the note it was sent with.
     void previousOrdersToDetail()
     {
-        if (!gecmisVar)
-            QSKIP("the server does not offer the order history yet");
         Connection &bagc = *baglanti;
         OncekiSiparisler sekme({&bagc, &sbilgi, nullptr, {}});
         QSignalSpy yuklendi(&sekme, &OncekiSiparisler::yuklendi);
@@ -142,8 +131,6 @@ private slots:
     // does its deletion; all orders of one item list that item only.
     void balanceChangeShowsAfterReload()
     {
-        if (!gecmisVar)
-            QSKIP("the server does not offer the order history yet");
         QVERIFY(idno > 0);
         Connection &bagc = *baglanti;
         Tbakiyesiparisler bakiyeler(bagc, sbilgi, BakiyeKullanimi::Modal, nullptr);
@@ -206,8 +193,6 @@ private slots:
     // the new price and discount reach the server and the reload shows them.
     void priceChangeByTypeTwo()
     {
-        if (!gecmisVar)
-            QSKIP("the server does not offer the order history yet");
         TSonucBilgisi temsilci;
         {
             FrameC frame(*baglanti);
@@ -272,8 +257,6 @@ private slots:
     // that it could not connect.
     void tabLoadWithServerDown()
     {
-        if (!gecmisVar)
-            QSKIP("the server does not offer the order history yet");
         OncekiSiparisler sekme({baglanti.get(), &sbilgi, nullptr, {}});
         QSignalSpy yuklendi(&sekme, &OncekiSiparisler::yuklendi);
         sekme.soncekiShow();
