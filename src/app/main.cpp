@@ -1,6 +1,9 @@
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
+#include "catalogue/IcerikStoklari.h"
 #include "catalogue/StokListesiSekmesi.h"
+#include "content/BaslangicYukleyicileri.h"
+#include "content/Duyurular.h"
 #include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
@@ -60,6 +63,10 @@ int main(int argc, char **argv)
     auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
     SepetSekmesiKur(Form1, *sepet);
     StokListesiSekmesiKur(Form1, *sepet);
+    YeniStoklarSekmesiKur(Form1, *sepet);
+    KampanyaliStoklarSekmesiKur(Form1, *sepet);
+    DuyurularSekmesiKur(Form1);
+    IcerikBaslangicKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.
