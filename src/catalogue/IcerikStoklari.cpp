@@ -1,16 +1,12 @@
 #include "catalogue/IcerikStoklari.h"
 
-#include "cart/SepetSatiri.h"
 #include "cart/SepetServisi.h"
-#include "cart/StokResmi.h"
-#include "cart/Tstokayarinti.h"
 #include "catalogue/IcerikStokKolonlari.h"
+#include "catalogue/StokAc.h"
 #include "data/SayiBicimle.h"
 #include "mainwindow/TabLoader.h"
 #include "mainwindow/TForm1.h"
 #include "server/CallFrame.h"
-#include "server/MessagePresenter.h"
-#include "widgets/Artwork.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridDuzeni.h"
 #include "wire/columns/StokListesi.h"
@@ -111,22 +107,9 @@ void IcerikStoklari::SatirAc()
     const int stokno = m_grid->focusedValue(k::STOK_STOKNO).toInt();
     if (!m_veri.locate(k::STOK_STOKNO, stokno))
         return;
-    if (const std::optional<int> sirano = m_sepet.satirBul(stokno)) {
-        SepetSatirDegistir(window(), m_sepet, *sirano);
-        return;
-    }
-    auto dialog = orders::Tstokayarinti::Ac(window(), stokno);
-    const QPixmap resim = StokResmiYukle(m_form.connection(), stokno, artwork::logo());
-    const auto kip = m_tur == Tur::Yeniler ? orders::Tstokayarinti::Kip::YeniStoklar
-                                           : orders::Tstokayarinti::Kip::KampanyaliStoklar;
-    try {
-        dialog->doldur(kip, m_veri, m_form.sessionRecord().MusteriTipi(), resim);
-    } catch (const std::exception &error) {
-        MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
-        return;
-    }
-    if (dialog->exec() == QDialog::Accepted)
-        m_sepet.SepetEkle(m_veri, dialog->oranlar(), dialog->birimFiyat(), dialog->miktar());
+    StokAc(window(), m_sepet, m_veri,
+           m_tur == Tur::Yeniler ? orders::Tstokayarinti::Kip::YeniStoklar : orders::Tstokayarinti::Kip::KampanyaliStoklar,
+           stokno, m_form.sessionRecord().MusteriTipi());
 }
 
 namespace {

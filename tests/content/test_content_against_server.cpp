@@ -47,21 +47,6 @@ int signedIn(QWidget *, Connection &, TSonucBilgisi &bilgi)
     return mrOk;
 }
 
-// Runs `work` on the next modal dialog once it is up.
-void modalda(std::function<void(QWidget *)> work)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(20);
-    QObject::connect(timer, &QTimer::timeout, [timer, work] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            work(modal);
-        }
-    });
-    timer->start();
-}
-
 BadgeTabBar &sekmeler(TForm1 &form)
 {
     return *form.findChild<BadgeTabWidget *>(u"sPageControl1"_s)->badgeTabBar();
@@ -305,22 +290,22 @@ private slots:
         QVERIFY(sepet.SepetGetir());
         QVERIFY(!sepet.veri().locate(u"STOKNO"_s, stokno));
         bool oranlarGizli = false;
-        modalda([&](QWidget *modal) {
-            auto *dialog = qobject_cast<orders::Tstokayarinti *>(modal);
-            QVERIFY(dialog);
-            QCOMPARE(dialog->stokno(), stokno);
-            oranlarGizli = !modal->findChild<QWidget *>(u"GridPanel2"_s)->isVisible();
-            QTest::mouseClick(modal->findChild<QPushButton *>(u"ParcaliTus1"_s), Qt::LeftButton);
-        });
-        liste->SatirAc();
+        int detay = -1;
+        {
+            WhenShown<orders::Tstokayarinti> ekle([&](orders::Tstokayarinti *dialog) {
+                detay = dialog->stokno();
+                oranlarGizli = !dialog->findChild<QWidget *>(u"GridPanel2"_s)->isVisible();
+                QTest::mouseClick(dialog->findChild<QPushButton *>(u"ParcaliTus1"_s), Qt::LeftButton);
+            });
+            liste->SatirAc();
+        }
+        QCOMPARE(detay, stokno);
         QVERIFY(sepet.veri().locate(u"STOKNO"_s, stokno));
         QCOMPARE(oranlarGizli, kampanyali);
 
         // Already in the cart: its line opens instead, through the cart service.
         int stoknoOfDialog = -1;
-        modalda([&](QWidget *modal) {
-            auto *dialog = qobject_cast<orders::Tstokayarinti *>(modal);
-            QVERIFY(dialog);
+        WhenShown<orders::Tstokayarinti> kapat([&](orders::Tstokayarinti *dialog) {
             stoknoOfDialog = dialog->stokno();
             dialog->reject();
         });
