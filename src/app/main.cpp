@@ -1,8 +1,11 @@
 #include "account/CariEkstreSekmesi.h"
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
+#include "catalogue/IcerikStoklari.h"
 #include "catalogue/StokListesiSekmesi.h"
 #include "history/OncekiSiparislerSekmesi.h"
+#include "content/BaslangicYukleyicileri.h"
+#include "content/Duyurular.h"
 #include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
@@ -65,6 +68,10 @@ int main(int argc, char **argv)
     history::OncekiSiparislerSekmesiKur(Form1);
     history::StokPencereleriniSun(Form1);
     CariEkstreSekmesiKur(Form1);
+    YeniStoklarSekmesiKur(Form1, *sepet);
+    KampanyaliStoklarSekmesiKur(Form1, *sepet);
+    DuyurularSekmesiKur(Form1);
+    IcerikBaslangicKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.

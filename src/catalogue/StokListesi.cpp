@@ -4,6 +4,7 @@
 #include "cart/SepetServisi.h"
 #include "cart/StokResmi.h"
 #include "cart/Tstokayarinti.h"
+#include "catalogue/StokAc.h"
 #include "catalogue/StokListesiKolonlar.h"
 #include "data/SayiBicimle.h"
 #include "model/TSonucBilgisi.h"
@@ -28,11 +29,6 @@ namespace {
 namespace k = wire::columns::stokListesi;
 
 const QLatin1StringView fiyatKolonlari[] = {k::KDVDAHIL, k::NETFIYAT, k::KAMPFIYAT, k::LISTEFIYAT1};
-
-void hata(const std::exception &error)
-{
-    MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
-}
 
 } // namespace
 
@@ -225,20 +221,8 @@ void StokListesi::cxGrid1DBTableView1DblClick()
     const int stokno = cxGrid1->focusedValue(k::STOK_STOKNO).toInt();
     if (!stok.locate(k::STOK_STOKNO, stokno))
         return;
-    if (const std::optional<int> sirano = m_baglam.sepet->satirBul(stokno)) {
-        SepetSatirDegistir(window(), *m_baglam.sepet, *sirano);
-        return;
-    }
-    auto dialog = orders::Tstokayarinti::Ac(window(), stokno);
-    const QPixmap resim = StokResmiYukle(*m_baglam.bagc, stokno, artwork::logo());
-    try {
-        dialog->doldur(orders::Tstokayarinti::Kip::StokListesi, stok, m_baglam.sbilgi->MusteriTipi(), resim);
-    } catch (const std::exception &error) {
-        hata(error);
-        return;
-    }
-    if (dialog->exec() == QDialog::Accepted)
-        SepeteEkle(stok, dialog->oranlar(), dialog->birimFiyat(), dialog->miktar());
+    StokAc(window(), *m_baglam.sepet, stok, orders::Tstokayarinti::Kip::StokListesi, stokno,
+           m_baglam.sbilgi->MusteriTipi());
 }
 
 void StokListesi::B1Click()

@@ -15,8 +15,16 @@ namespace k = wire::columns::stokListesi;
 
 const QString paraBicimi = QStringLiteral("#,###,##0.00");
 
-GridColumn kolon(QLatin1StringView field, const QString &caption, int weight, bool visible,
-                 ColumnKind kind = ColumnKind::WrappedText, bool offered = true)
+double sayi(const data::DataSet &stok, int row, QLatin1StringView field)
+{
+    const data::Field *f = stok.fieldByName(field);
+    return f ? stok.number(row, f->index()) : 0;
+}
+
+} // namespace
+
+GridColumn kolon(QLatin1StringView field, const QString &caption, int weight, bool visible, ColumnKind kind,
+                 bool offered)
 {
     GridColumn c;
     c.field = field;
@@ -29,7 +37,7 @@ GridColumn kolon(QLatin1StringView field, const QString &caption, int weight, bo
     return c;
 }
 
-GridColumn gizli(QLatin1StringView field, int weight, bool offered = false)
+GridColumn gizli(QLatin1StringView field, int weight, bool offered)
 {
     return kolon(field, QString(), weight, false, ColumnKind::Text, offered);
 }
@@ -41,14 +49,6 @@ GridColumn evetHayir(QLatin1StringView field, const QString &caption)
     c.withIcon(1, QIcon(artwork::evetHayirIkonu(1)), QStringLiteral("Evet"));
     return c;
 }
-
-double sayi(const data::DataSet &stok, int row, QLatin1StringView field)
-{
-    const data::Field *f = stok.fieldByName(field);
-    return f ? stok.number(row, f->index()) : 0;
-}
-
-} // namespace
 
 QString fiyatBilgisiMetni(double listeFiyati, double kampanyaFiyati, double netFiyat, double kdvDahil)
 {

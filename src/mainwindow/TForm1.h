@@ -60,6 +60,15 @@ public:
     Connection &connection() { return bagc; }
     int acilisAdet() const { return _acilisadet; }
 
+    // A start-up loader by its name ("KayanYaziYukle", "BalonYaz", ...): `yapici` runs on the GUI
+    // thread when the start-up begins and gives the body the start-up worker runs.
+    using BaslangicYukleyici = std::function<std::function<void()>()>;
+    void setBaslangicYukleyici(const QString &ad, BaslangicYukleyici yapici);
+    // The advertisement count; the count loader sets it from the worker.
+    void setAcilisAdet(int adet) { _acilisadet = adet; }
+    // Shows the opening advertisements; runs after the loaders when the count is above 0.
+    void setAcilisReklamGosterici(std::function<void()> goster) { m_acilisReklamGosterici = std::move(goster); }
+
     // The role that the login applied, and the column rules of one grid under it.
     const rol::RolGorunumu &rolGorunumu() const { return m_rol; }
     QList<rol::KolonKurali> kolonKurallari(const QString &grid) const;
@@ -128,6 +137,8 @@ private:
     QHash<QWidget *, SekmeIsleyicileri> m_sekmeIsleyicileri;
     QWidget *m_oncekiSekme = nullptr;
     StokPencereleri m_stokPencereleri;
+    QHash<QString, BaslangicYukleyici> m_baslangicYukleyicileri;
+    std::function<void()> m_acilisReklamGosterici;
 
     // Header
     QLabel *Image1 = nullptr;

@@ -10,16 +10,21 @@
 QList<TForm1::BaslangicAdimi> TForm1::baslangicAdimlari()
 {
     QPointer<TForm1> self(this);
-    // Steps the content loaders fill in as they are built; until then their bodies are empty.
-    return {
+    QList<BaslangicAdimi> adimlar = {
         {QStringLiteral("AnaBilgiAl"), [self] { runOnGuiThread([self] { if (self) self->AnaBilgiAl(); }); }},
-        {QStringLiteral("KayanYaziYukle"), {}},
-        {QStringLiteral("BannerREsimAl"), {}},
-        {QStringLiteral("BannerREsimAlUst"), {}},
-        {QStringLiteral("BannerREsimAlAlt"), {}},
-        {QStringLiteral("AcilisReklamAdetAl"), {}},
-        {QStringLiteral("BalonYaz"), {}},
     };
+    // The content loaders register themselves; a loader nobody registered is skipped.
+    for (const char *ad : {"KayanYaziYukle", "BannerREsimAl", "BannerREsimAlUst", "BannerREsimAlAlt",
+                           "AcilisReklamAdetAl", "BalonYaz"}) {
+        const BaslangicYukleyici yapici = m_baslangicYukleyicileri.value(QLatin1String(ad));
+        adimlar.append({QLatin1String(ad), yapici ? yapici() : std::function<void()>()});
+    }
+    return adimlar;
+}
+
+void TForm1::setBaslangicYukleyici(const QString &ad, BaslangicYukleyici yapici)
+{
+    m_baslangicYukleyicileri.insert(ad, std::move(yapici));
 }
 
 void TForm1::baslangicYukle()
@@ -37,7 +42,7 @@ void TForm1::baslangicYukle()
 
 void TForm1::AcilisReklamGoster()
 {
-    if (_acilisadet == 0)
+    if (_acilisadet == 0 || !m_acilisReklamGosterici)
         return;
-    // TODO(opening advertisements): show them once their dialog exists.
+    m_acilisReklamGosterici();
 }
