@@ -1,3 +1,5 @@
+#include "account/BakiyelerSekmesi.h"
+#include "account/SanalPosSekmesi.h"
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
 #include "catalogue/StokListesiSekmesi.h"
@@ -44,6 +46,8 @@ int main(int argc, char **argv)
     // The window is laid out in pixels; the screen's density does not scale it.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The embedded payment page shares the window's OpenGL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // A machine whose language was never set up (the C locale) shows dates and amounts as the
     // program's Turkish users read them.
@@ -60,6 +64,8 @@ int main(int argc, char **argv)
     auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
     SepetSekmesiKur(Form1, *sepet);
     StokListesiSekmesiKur(Form1, *sepet);
+    BakiyelerSekmesiKur(Form1);
+    SanalPosSekmesiKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.
