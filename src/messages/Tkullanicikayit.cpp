@@ -1,5 +1,6 @@
 #include "messages/Tkullanicikayit.h"
 
+#include "messages/GonderKapat.h"
 #include "model/TMobilCariBilgisi.h"
 #include "platform/Identity.h"
 #include "server/ArkaPlanda.h"
@@ -53,10 +54,8 @@ QLineEdit *Tkullanicikayit::kutu(const QString &name)
 void Tkullanicikayit::kur()
 {
     resize(705, 514);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    setFont(font);
+    // Through the sheet: the program's style sheet would win over a plain font.
+    setStyleSheet(QStringLiteral("font: bold 13px \"Tahoma\";"));
 
     auto *column = new QVBoxLayout(this);
     lblid = new QLabel(this);
@@ -87,17 +86,10 @@ void Tkullanicikayit::kur()
     column->addLayout(grid);
     column->addStretch(1);
 
-    auto *alt = new QHBoxLayout;
-    Button2 = new QPushButton(QStringLiteral("Gönder"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    for (QPushButton *b : {Button2, Button1})
-        b->setAutoDefault(false);
-    alt->addWidget(Button2);
-    alt->addStretch(1);
-    alt->addWidget(Button1);
-    column->addLayout(alt);
+    const GonderKapat alt = gonderKapatSeridi(this);
+    Button2 = alt.gonder;
+    Button1 = alt.kapat;
+    column->addLayout(alt.serit);
     connect(Button2, &QPushButton::clicked, this, &Tkullanicikayit::Button2Click);
     connect(Button1, &QPushButton::clicked, this, &Tkullanicikayit::Button1Click);
 }

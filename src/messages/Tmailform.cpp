@@ -1,6 +1,7 @@
 #include "messages/Tmailform.h"
 
 #include "messages/VirgulluMetin.h"
+#include "messages/GonderKapat.h"
 #include "model/TMobilCariBilgisi.h"
 #include "platform/Identity.h"
 #include "server/ArkaPlanda.h"
@@ -53,17 +54,10 @@ Tmailform::Tmailform(QWidget *owner, const TSonucBilgisi &bilgi, const Connectio
     konu->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grid->addWidget(konu, 1, 1, Qt::AlignLeft);
 
-    auto *alt = new QHBoxLayout;
-    Button2 = new QPushButton(QStringLiteral("Gönder"), this);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("Kapat"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    for (QPushButton *b : {Button2, Button1})
-        b->setAutoDefault(false);
-    alt->addWidget(Button2);
-    alt->addStretch(1);
-    alt->addWidget(Button1);
-    grid->addLayout(alt, 2, 0, 1, 2);
+    const GonderKapat alt = gonderKapatSeridi(this);
+    Button2 = alt.gonder;
+    Button1 = alt.kapat;
+    grid->addLayout(alt.serit, 2, 0, 1, 2);
     grid->setRowStretch(1, 1);
 
     connect(Button2, &QPushButton::clicked, this, &Tmailform::Button2Click);
