@@ -24,18 +24,14 @@ SanalPos::SanalPos(Connection &bagc, const TSonucBilgisi &sbilgi, std::function<
     setObjectName(QStringLiteral("SanalPos"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-#ifdef TOLVAR_HAVE_WEBENGINE
-    auto *view = new QWebEngineView(this);
-    connect(view, &QWebEngineView::loadFinished, this, &SanalPos::sayfaYuklendi);
-    sitem = view;
-#else
+#ifndef TOLVAR_HAVE_WEBENGINE
     auto *note = new QLabel(this);
+    note->setObjectName(QStringLiteral("sitem"));
     note->setAlignment(Qt::AlignCenter);
     note->setWordWrap(true);
     sitem = note;
-#endif
-    sitem->setObjectName(QStringLiteral("sitem"));
     layout->addWidget(sitem);
+#endif
 }
 
 bool SanalPos::gomulu()
@@ -77,6 +73,14 @@ void SanalPos::sayfayiAc(const QUrl &adres)
 {
     m_adres = adres;
 #ifdef TOLVAR_HAVE_WEBENGINE
+    // The browser engine starts with the first page, not with the program.
+    if (!sitem) {
+        auto *view = new QWebEngineView(this);
+        view->setObjectName(QStringLiteral("sitem"));
+        connect(view, &QWebEngineView::loadFinished, this, &SanalPos::sayfaYuklendi);
+        layout()->addWidget(view);
+        sitem = view;
+    }
     static_cast<QWebEngineView *>(sitem)->load(adres);
 #else
     if (platform::shell().openUrl(adres)) {

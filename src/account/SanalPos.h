@@ -26,7 +26,8 @@ public:
     // The address of the last showing; empty when none was opened.
     QUrl adres() const { return m_adres; }
     static bool gomulu();
-    // The embedded browser (a QWebEngineView), or a note when the page opens outside.
+    // The embedded browser (a QWebEngineView, made with the first page), or a note when the page
+    // opens outside.
     QWidget *sitem = nullptr;
 
 signals:
