@@ -1,6 +1,7 @@
 #include "account/SanalPos.h"
 
 #include "account/OdemeAdresi.h"
+#include "messages/TarayiciMotoru.h"
 #include "model/TSonucBilgisi.h"
 #include "platform/Endpoints.h"
 #include "platform/Shell.h"
@@ -75,6 +76,7 @@ void SanalPos::sayfayiAc(const QUrl &adres)
 #ifdef TOLVAR_HAVE_WEBENGINE
     // The browser engine starts with the first page, not with the program.
     if (!sitem) {
+        TarayiciMotorunuHazirla();
         auto *view = new QWebEngineView(this);
         view->setObjectName(QStringLiteral("sitem"));
         connect(view, &QWebEngineView::loadFinished, this, &SanalPos::sayfaYuklendi);

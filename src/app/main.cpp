@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QTextStream>
 #include <cstring>
-#include <unistd.h>
 
 namespace {
 
@@ -47,11 +46,8 @@ int main(int argc, char **argv)
     // The window is laid out in pixels; the screen's density does not scale it.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // The embedded payment page shares the window's OpenGL context. Its engine cannot sandbox
-    // itself under root and would end the program instead of showing the page.
+    // The embedded web pages share the window's OpenGL context.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     // A machine whose language was never set up (the C locale) shows dates and amounts as the
     // program's Turkish users read them.
