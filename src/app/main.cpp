@@ -1,4 +1,6 @@
 #include "account/CariEkstreSekmesi.h"
+#include "account/BakiyelerSekmesi.h"
+#include "account/SanalPosSekmesi.h"
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
 #include "catalogue/IcerikStoklari.h"
@@ -49,6 +51,8 @@ int main(int argc, char **argv)
     // The window is laid out in pixels; the screen's density does not scale it.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING"))
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The embedded web pages share the window's OpenGL context.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // A machine whose language was never set up (the C locale) shows dates and amounts as the
     // program's Turkish users read them.
@@ -72,6 +76,8 @@ int main(int argc, char **argv)
     KampanyaliStoklarSekmesiKur(Form1, *sepet);
     DuyurularSekmesiKur(Form1);
     IcerikBaslangicKur(Form1);
+    BakiyelerSekmesiKur(Form1);
+    SanalPosSekmesiKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.

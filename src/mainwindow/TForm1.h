@@ -125,6 +125,11 @@ private:
 
     void FormCloseQuery();
 
+    // General menu
+    void M1Click();       // "Mail Gönder"
+    void N4Click();       // "Şifre Değiştirme İsteği"
+    void WebSite1Click(); // the vendor's web site
+
     // Non-visual parts
     std::unique_ptr<TSonucBilgisi> sbilgi;
     Connection bagc;

@@ -105,6 +105,9 @@ void TForm1::ustPanelKur(QWidget *parent)
     R1 = item(QStringLiteral("R1"), QStringLiteral("Raporlar"));
     R1->setVisible(false);
     connect(G1, &QAction::triggered, this, &QWidget::close);
+    connect(M1, &QAction::triggered, this, &TForm1::M1Click);
+    connect(N4, &QAction::triggered, this, &TForm1::N4Click);
+    connect(WebSite1, &QAction::triggered, this, &TForm1::WebSite1Click);
 
     GenelMenuButonu = new QToolButton(ustpanel);
     GenelMenuButonu->setObjectName(QStringLiteral("GenelMenuButonu"));

@@ -1,5 +1,6 @@
 #include "messages/Tformistekyeni.h"
 
+#include "messages/TarayiciMotoru.h"
 #include "platform/Shell.h"
 
 #include <QLabel>
@@ -22,6 +23,7 @@ Tformistekyeni::Tformistekyeni(QWidget *owner)
     layout->setSpacing(0);
 
 #ifdef TOLVAR_HAVE_WEBENGINE
+    TarayiciMotorunuHazirla();
     sitem = new QWebEngineView(this);
 #else
     auto *note = new QLabel(this);

@@ -1,0 +1,29 @@
+// The general menu's dialogs and the vendor's web site.
+#include "mainwindow/TForm1.h"
+
+#include "messages/Tkullanicikayit.h"
+#include "messages/Tmailform.h"
+#include "platform/Endpoints.h"
+#include "platform/Shell.h"
+
+#include <QLineEdit>
+#include <QUrl>
+
+void TForm1::M1Click()
+{
+    Tmailform mailform(this, *sbilgi, bagc);
+    mailform.exec();
+}
+
+void TForm1::N4Click()
+{
+    Tkullanicikayit kullanicikayit(this, *sbilgi, bagc);
+    kullanicikayit.exec();
+}
+
+void TForm1::WebSite1Click()
+{
+    platform::shell().openUrl(QUrl(u"http://" + platform::vendorWebSiteName()));
+    araedit->selectAll();
+    araedit->setFocus();
+}
