@@ -1,6 +1,7 @@
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
 #include "catalogue/StokListesiSekmesi.h"
+#include "customers/CariSecimiKur.h"
 #include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
@@ -60,6 +61,7 @@ int main(int argc, char **argv)
     auto *sepet = new SepetServisi(Form1.connection(), Form1.sessionRecord(), &Form1);
     SepetSekmesiKur(Form1, *sepet);
     StokListesiSekmesiKur(Form1, *sepet);
+    CariSecimiKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.
