@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -73,6 +74,8 @@ Traporform::~Traporform() = default;
 void Traporform::Ac(QWidget *owner, const Connection &bagc, const TSonucBilgisi &sbilgi)
 {
     Traporform raporform(bagc, sbilgi, owner);
+    // Without a window manager maximising does nothing; the geometry still fills the screen.
+    raporform.setGeometry((owner ? owner->screen() : raporform.screen())->availableGeometry());
     raporform.setWindowState(Qt::WindowMaximized);
     raporform.exec();
 }
