@@ -25,6 +25,48 @@ QString bakiye(const data::DataSet &d, int row)
     return tutar + u' ' + metin(d, row, cols::DURUM);
 }
 
+// One value of the panel: its caption (none for a second line), its label's name, and the text
+// it shows for a row of the list.
+struct Deger {
+    const char16_t *caption;
+    const char *name;
+    QString (*yazi)(const data::DataSet &, int);
+};
+
+template <const QLatin1StringView &field>
+QString alan(const data::DataSet &d, int row)
+{
+    return metin(d, row, field);
+}
+
+template <const QLatin1StringView &first, const QLatin1StringView &second>
+QString ikiAlan(const data::DataSet &d, int row)
+{
+    return metin(d, row, first) + u'/' + metin(d, row, second);
+}
+
+const Deger degerler[] = {
+    {u"CariKod:", "carikod", alan<cols::CARIKOD>},
+    {u"Cari Adı:", "cariadi", alan<cols::CARIADI>},
+    {u"Yetkili:", "yetkili", alan<cols::YETKILI>},
+    {u"Özel Kod:", "ozelkod", alan<cols::OZELKOD>},
+    {u"Ana Grup:", "anagrup", alan<cols::ANAGRUP>},
+    {u"Alt Grup:", "altgrup", alan<cols::ALTGRUP>},
+    {u"Adres:", "adres1", alan<cols::ADRES1>},
+    {u"", "adres2", alan<cols::ADRES2>},
+    {u"", "ilce", ikiAlan<cols::ILCE, cols::IL>},
+    {u"Vergi D.:", "vergi", ikiAlan<cols::VERGIDAIRESI, cols::VERGINO>},
+    {u"Telefon:", "telefon1", alan<cols::TEL1>},
+    {u"", "telefon2", alan<cols::TEL2>},
+    {u"Fax:", "fax1", alan<cols::FAX1>},
+    {u"", "fax2", alan<cols::FAX2>},
+    {u"Gsm:", "gsm", alan<cols::GSM>},
+    {u"E-mail:", "email", alan<cols::EMAIL>},
+    {u"İndirim %:", "indirim", alan<cols::INDIRIM>},
+    {u"Vade (Gün):", "vade", alan<cols::VADE>},
+    {u"Bakiye:", "bakiye", bakiye},
+};
+
 } // namespace
 
 CariDetayPaneli::CariDetayPaneli(QWidget *parent)
@@ -33,61 +75,20 @@ CariDetayPaneli::CariDetayPaneli(QWidget *parent)
     setObjectName(QStringLiteral("GroupBox1"));
     auto *form = new QFormLayout(this);
     form->setLabelAlignment(Qt::AlignLeft);
-    ekle(QStringLiteral("CariKod:"), QStringLiteral("carikod"));
-    ekle(QStringLiteral("Cari Adı:"), QStringLiteral("cariadi"));
-    ekle(QStringLiteral("Yetkili:"), QStringLiteral("yetkili"));
-    ekle(QStringLiteral("Özel Kod:"), QStringLiteral("ozelkod"));
-    ekle(QStringLiteral("Ana Grup:"), QStringLiteral("anagrup"));
-    ekle(QStringLiteral("Alt Grup:"), QStringLiteral("altgrup"));
-    ekle(QStringLiteral("Adres:"), QStringLiteral("adres1"));
-    ekle(QString(), QStringLiteral("adres2"));
-    ekle(QString(), QStringLiteral("ilce"));
-    ekle(QStringLiteral("Vergi D.:"), QStringLiteral("vergi"));
-    ekle(QStringLiteral("Telefon:"), QStringLiteral("telefon1"));
-    ekle(QString(), QStringLiteral("telefon2"));
-    ekle(QStringLiteral("Fax:"), QStringLiteral("fax1"));
-    ekle(QString(), QStringLiteral("fax2"));
-    ekle(QStringLiteral("Gsm:"), QStringLiteral("gsm"));
-    ekle(QStringLiteral("E-mail:"), QStringLiteral("email"));
-    ekle(QStringLiteral("İndirim %:"), QStringLiteral("indirim"));
-    ekle(QStringLiteral("Vade (Gün):"), QStringLiteral("vade"));
-    ekle(QStringLiteral("Bakiye:"), QStringLiteral("bakiye"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-QLabel *CariDetayPaneli::ekle(const QString &caption, const QString &name)
-{
-    auto *value = new QLabel(this);
-    value->setObjectName(name);
-    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    static_cast<QFormLayout *>(layout())->addRow(caption, value);
-    m_degerler.insert(name, value);
-    return value;
+    for (const Deger &d : degerler) {
+        auto *value = new QLabel(this);
+        value->setObjectName(QLatin1String(d.name));
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        form->addRow(QString::fromUtf16(d.caption), value);
+        m_degerler.insert(value->objectName(), value);
+    }
+    m_degerler.value(QStringLiteral("bakiye"))->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
 void CariDetayPaneli::doldur(const data::DataSet &d, int row)
 {
-    const auto yaz = [this](const char *name, const QString &text) {
-        m_degerler.value(QLatin1String(name))->setText(text);
-    };
-    yaz("carikod", metin(d, row, cols::CARIKOD));
-    yaz("cariadi", metin(d, row, cols::CARIADI));
-    yaz("yetkili", metin(d, row, cols::YETKILI));
-    yaz("ozelkod", metin(d, row, cols::OZELKOD));
-    yaz("anagrup", metin(d, row, cols::ANAGRUP));
-    yaz("altgrup", metin(d, row, cols::ALTGRUP));
-    yaz("adres1", metin(d, row, cols::ADRES1));
-    yaz("adres2", metin(d, row, cols::ADRES2));
-    yaz("ilce", metin(d, row, cols::ILCE) + u'/' + metin(d, row, cols::IL));
-    yaz("vergi", metin(d, row, cols::VERGIDAIRESI) + u'/' + metin(d, row, cols::VERGINO));
-    yaz("telefon1", metin(d, row, cols::TEL1));
-    yaz("telefon2", metin(d, row, cols::TEL2));
-    yaz("fax1", metin(d, row, cols::FAX1));
-    yaz("fax2", metin(d, row, cols::FAX2));
-    yaz("gsm", metin(d, row, cols::GSM));
-    yaz("email", metin(d, row, cols::EMAIL));
-    yaz("indirim", metin(d, row, cols::INDIRIM));
-    yaz("vade", metin(d, row, cols::VADE));
-    yaz("bakiye", bakiye(d, row));
+    for (const Deger &deger : degerler)
+        m_degerler.value(QLatin1String(deger.name))->setText(deger.yazi(d, row));
 }
 
 QString CariDetayPaneli::deger(const QString &name) const

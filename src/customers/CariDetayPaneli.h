@@ -25,8 +25,6 @@ public:
     QString deger(const QString &name) const;
 
 private:
-    QLabel *ekle(const QString &caption, const QString &name);
-
     QHash<QString, QLabel *> m_degerler;
 };
 
