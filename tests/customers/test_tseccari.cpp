@@ -203,6 +203,18 @@ private slots:
         QVERIFY(bilgim->CariAdi().isEmpty());
     }
 
+    void aServerThatIsGoneIsReportedAndTheListStays()
+    {
+        Tseccari seccari(*bagim, *bilgim);
+        ara(seccari, u"KAYA OTO"_s);
+        server->stop();
+        ara(seccari, QString());
+        QCOMPARE(presenter->count(), 1);
+        QCOMPARE(presenter->shown().first().message.kind, MessageKind::Error);
+        QCOMPARE(carinolar(seccari.CARILER()), QList<int>{1003});
+        QCOMPARE(seccari.detay()->deger(u"carikod"_s), u"120.01.1003"_s);
+    }
+
     void vazgecEndsTheProgram()
     {
         platform::RecordingShell shell;
