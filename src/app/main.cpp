@@ -8,6 +8,7 @@
 #include "history/OncekiSiparislerSekmesi.h"
 #include "content/BaslangicYukleyicileri.h"
 #include "content/Duyurular.h"
+#include "customers/CariSecimiKur.h"
 #include "mainwindow/GelistirmeOturumu.h"
 #include "mainwindow/TForm1.h"
 #include "platform/Identity.h"
@@ -78,6 +79,7 @@ int main(int argc, char **argv)
     IcerikBaslangicKur(Form1);
     BakiyelerSekmesiKur(Form1);
     SanalPosSekmesiKur(Form1);
+    CariSecimiKur(Form1);
     if (!Form1.FormCreate())
         return 0;
     // Without a window manager (a bare X server) maximising does nothing; the geometry still fills the screen.

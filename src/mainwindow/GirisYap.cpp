@@ -21,6 +21,22 @@ bool TForm1::GirisYap()
         platform::shell().endProcess(0);
         return false;
     }
+    if (!CariSecimiYap())
+        return false;
     RolUygula(sbilgi->MusteriTipi());
     return true;
+}
+
+bool TForm1::CariSecimiYap()
+{
+    const int tip = sbilgi->MusteriTipi();
+    if ((tip != 1 && tip != 2) || !m_cariSecimDialogu)
+        return true;
+    m_cariSecimDialogu(this, bagc, *sbilgi);
+    // A representative signs in without a customer of its own; leaving the selection without one
+    // ends the program.
+    if (sbilgi->CARINO() > 0)
+        return true;
+    platform::shell().endProcess(0);
+    return false;
 }

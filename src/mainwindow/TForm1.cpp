@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <stdexcept>
@@ -137,6 +138,13 @@ QWidget *TForm1::yuklemeAnimasyonu(const QString &name) const
     if (auto *animation = findChild<LoadingAnimation *>(name))
         return animation;
     throw std::logic_error("The main window has no loading animation " + name.toStdString());
+}
+
+QAction *TForm1::menuOgesi(const QString &name) const
+{
+    if (auto *item = Genelmenu->findChild<QAction *>(name))
+        return item;
+    throw std::logic_error("The general menu has no item " + name.toStdString());
 }
 
 void TForm1::sekmeBasligiYaz(QWidget *sayfa, const QString &text)

@@ -51,6 +51,8 @@ public:
     // The start sequence, login included. Returns false when the process was told to end.
     bool FormCreate();
     bool GirisYap();
+    // A representative's customer, chosen right after the login; false when none was chosen.
+    bool CariSecimiYap();
     void RolUygula(int musteriTipi);
     void AnaBilgiAl();
     void CariDegistir();
@@ -85,6 +87,8 @@ public:
     QWidget *sekmeSayfasi(const QString &name) const;
     QWidget *yuklemeAnimasyonu(const QString &name) const;
     QLineEdit *aramaKutusu() const { return araedit; }
+    // An item of the general menu by name ("M1", "N4", "R1", ...); an unknown name throws.
+    QAction *menuOgesi(const QString &name) const;
     void sekmeBasligiYaz(QWidget *sayfa, const QString &text);
     void sekmeyiAc(QWidget *sayfa);
     // The stock list's openers of the history windows (see StokPencereleri).

@@ -384,7 +384,7 @@ void Tgirisform::IstekFormuAc(const QUrl &siteRoot)
 
 bool Tgirisform::CariSectir()
 {
-    // Customer selection is not part of the program yet: a representative goes on with the
-    // customer the session record already names.
+    // The main window asks a representative for the customer right after this dialog
+    // (TForm1::CariSecimiYap), where the customer selection is registered.
     return true;
 }
