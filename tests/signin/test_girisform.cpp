@@ -199,6 +199,12 @@ void GirisformTest::settingsReadBack()
     GirisAyarlari stored;
     QVERIFY(stored.oku());
     QCOMPARE(stored.isim, user.name.toUpper());
+    // The password is in there: nobody but its owner may read the file.
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(GirisAyarlari::dosyaYolu()) & everyone,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void GirisformTest::typedTextIsUpperCaseAndPasswordHidden()
