@@ -195,6 +195,15 @@ void StokListesi::SpeedButton1Click()
     araedit->setFocus();
 }
 
+bool StokListesi::roleGizli(QLatin1StringView field) const
+{
+    for (const rol::KolonKurali &kural : m_baglam.kolonKurallari) {
+        if (kural.field == field && !kural.visible)
+            return true;
+    }
+    return false;
+}
+
 void StokListesi::StokGridDuzenle()
 {
     // Both layouts share the width by the weights; the narrow one then gives the codes and the
@@ -202,7 +211,7 @@ void StokListesi::StokGridDuzenle()
     const bool genis = m_baglam.pencereGenisligi() > GenisEkranEsigi;
     cxGrid1->setUpdatesEnabled(false);
     for (QLatin1StringView field : fiyatKolonlari)
-        cxGrid1->setColumnVisible(field, genis);
+        cxGrid1->setColumnVisible(field, genis && !roleGizli(field));
     cxGrid1->setColumnVisible(FiyatBilgisiAlani, !genis);
     cxGrid1->setRowHeight(genis ? 60 : 100);
     cxGrid1->applyProportionalWidths();

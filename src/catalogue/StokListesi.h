@@ -56,6 +56,8 @@ signals:
     void aramaBitti();
 
 protected:
+    // A column the user's kind hides stays hidden in the wide layout too.
+    bool roleGizli(QLatin1StringView field) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

@@ -106,6 +106,7 @@ private:
     QString stokBasligi;
     QString sepetBasligi;
     int pencereGenisligi = 1400;
+    StokListesiBaglami baglam;
 };
 
 void TestStokListesi::initTestCase()
@@ -138,6 +139,7 @@ void TestStokListesi::init()
     lb.sepet = servis.get();
     lb.baslikYaz = [this](const QString &t) { stokBasligi = t; };
     lb.pencereGenisligi = [this] { return pencereGenisligi; };
+    baglam = lb;
     stokListesi = new StokListesi(lb, pencere.get());
     layout->addWidget(stokListesi);
     layout->addWidget(sepet);
@@ -255,22 +257,33 @@ void TestStokListesi::priceInformationLines()
 
 void TestStokListesi::layoutByWindowWidth_data()
 {
+    QTest::addColumn<int>("tip");
     QTest::addColumn<int>("genislik");
     QTest::addColumn<bool>("genis");
-    QTest::newRow("1152 is narrow") << 1152 << false;
-    QTest::newRow("1153 is wide") << 1153 << true;
+    QTest::newRow("1152 is narrow") << 3 << 1152 << false;
+    QTest::newRow("1153 is wide") << 3 << 1153 << true;
+    QTest::newRow("type 4 narrow") << 4 << 1152 << false;
+    QTest::newRow("type 4 wide") << 4 << 1600 << true;
 }
 
 void TestStokListesi::layoutByWindowWidth()
 {
+    QFETCH(int, tip);
     QFETCH(int, genislik);
     QFETCH(bool, genis);
+    // The list as the main window builds it for this kind of customer.
+    baglam.kolonKurallari = rol::kolonKurallari(rol::rolGorunumu(tip), rol::Stok);
+    delete stokListesi;
+    stokListesi = new StokListesi(baglam, pencere.get());
+    pencere->layout()->addWidget(stokListesi);
     QVERIFY(ara(u"FREN"_qs));
     pencereGenisligi = genislik;
     stokListesi->StokGridDuzenle();
     DataGrid *grid = stokListesi->grid();
-    for (const char *field : {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"})
+    for (const char *field : {"KDVDAHIL", "NETFIYAT", "LISTEFIYAT1"})
         QCOMPARE(grid->isColumnVisible(QLatin1String(field)), genis);
+    // Type 4 is never shown the campaign price, whatever the width.
+    QCOMPARE(grid->isColumnVisible(u"KAMPFIYAT"_qs), genis && tip != 4);
     QCOMPARE(grid->isColumnVisible(FiyatBilgisiAlani), !genis);
     QCOMPARE(grid->rowHeight(), genis ? 60 : 100);
     if (!genis)
