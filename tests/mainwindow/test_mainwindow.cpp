@@ -280,6 +280,14 @@ void TestMainWindow::baslikBilgileri()
     QTest::mouseClick(menuButonu, Qt::LeftButton, {}, QPoint(20, menuButonu->height() / 2));
     QTRY_VERIFY(acilan != nullptr);
     QCOMPARE(acilan, static_cast<QWidget *>(menuButonu->menu()));
+
+    // "Web sitesi" on a system with no browser says so and gives the address.
+    shell.opens = false;
+    presenter->clear();
+    parca<QAction>(*w, "WebSite1")->trigger();
+    QCOMPARE(shell.urls.size(), 1);
+    QCOMPARE(presenter->count(), 1);
+    QVERIFY(presenter->texts().first().endsWith(shell.urls.first().toString()));
 }
 
 void TestMainWindow::cariDegistir()
