@@ -76,6 +76,7 @@ private slots:
     void cleanup();
     void letterFolding();
     void emptySearchSendsEmptyText();
+    void nothingFoundSaidInTheGrid();
     void resultWithoutInd1IsAConnectionFailure();
     void windowClosedDuringSearch();
     void priceInformationLines_data();
@@ -253,6 +254,24 @@ void TestStokListesi::priceInformationLines()
 {
     QFETCH(double, kampanya);
     QTEST(fiyatBilgisiMetni(1250, kampanya, 1000, 1200), "metin");
+}
+
+void TestStokListesi::nothingFoundSaidInTheGrid()
+{
+    auto *bos = stokListesi->findChild<QLabel *>(u"bosSonuc"_qs);
+    QVERIFY(bos);
+    QVERIFY(ara(u"YOKBOYLESTOK"_qs));
+    QCOMPARE(stokListesi->veri().recordCount(), 0);
+    QVERIFY(bos->isVisible());
+    QCOMPARE(bos->text(), u"Aramanıza uyan stok bulunamadı"_qs);
+    QCOMPARE(presenter->count(), 0);
+    // The next search that finds stock, and "Temizle", leave the grid to its rows.
+    QVERIFY(ara(u"FREN"_qs));
+    QVERIFY(stokListesi->veri().recordCount() > 0);
+    QVERIFY(!bos->isVisible());
+    QVERIFY(ara(u"YOKBOYLESTOK"_qs));
+    stokListesi->SpeedButton1Click();
+    QVERIFY(!bos->isVisible());
 }
 
 void TestStokListesi::layoutByWindowWidth_data()
