@@ -410,7 +410,7 @@ void GirisformTest::serverDownThenUp()
     const QList<ScriptedPresenter::Shown> shown = m_presenter->shown();
     QCOMPARE(shown.size(), 12);
     for (int i = 0; i < 11; ++i)
-        QVERIFY(shown[i].plain);
+        QCOMPARE(shown[i].message.kind, MessageKind::Plain); // each attempt's own failure
     QCOMPARE(shown.last().message.text, QStringLiteral("Bağlantı Kurulamadı !"));
     QCOMPARE(shown.last().message.kind, MessageKind::Error);
     QVERIFY(m_giris->adi->hasFocus());
