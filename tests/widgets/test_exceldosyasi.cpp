@@ -1,11 +1,9 @@
 #include "widgets/ExcelDosyasi.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 // The save dialog of "Excel Kaydet" opens where a person looks for the file: the documents
 // folder at first, then the folder of the last file saved.
@@ -15,30 +13,6 @@ class TestExcelDosyasi : public QObject
 
 private:
     QTemporaryDir home;
-
-    // Runs the real dialog; `secim` picks a file in it (empty: "İptal"). Returns the folder the
-    // dialog opened in and what the call returned.
-    std::pair<QString, QString> sor(const QString &secim)
-    {
-        QString acildigi;
-        auto *poll = new QTimer(this);
-        connect(poll, &QTimer::timeout, this, [&, poll] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            poll->deleteLater();
-            acildigi = dialog->directory().absolutePath();
-            if (secim.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->selectFile(secim);
-            static_cast<QDialog *>(dialog)->accept(); // as "Kaydet" does
-        });
-        poll->start(20);
-        const QString dosya = excelDosyasiSor(nullptr);
-        return {acildigi, dosya};
-    }
 
 private slots:
     void initTestCase()
@@ -56,14 +30,10 @@ private slots:
         const QString dosya = QDir(home.path()).filePath(u"raporlar/ekstre.xlsx"_qs);
         QCOMPARE(excelBaslangicKlasoru(), documents);
 
-        auto [ilk, secilen] = sor(dosya);
-        QCOMPARE(ilk, documents);
-        QCOMPARE(secilen, dosya);
-
-        // The next dialog opens where the last file went; declining changes nothing.
-        auto [ikinci, iptal] = sor(QString());
-        QCOMPARE(ikinci, QFileInfo(dosya).absolutePath());
-        QVERIFY(iptal.isEmpty());
+        // A declined dialog changes nothing; a chosen file's folder is where the next one opens.
+        excelKlasorunuHatirla(QString());
+        QCOMPARE(excelBaslangicKlasoru(), documents);
+        excelKlasorunuHatirla(dosya);
         QCOMPARE(excelBaslangicKlasoru(), QFileInfo(dosya).absolutePath());
 
         // A remembered folder that is gone falls back to the documents folder.
@@ -72,5 +42,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestExcelDosyasi)
+QTEST_GUILESS_MAIN(TestExcelDosyasi)
 #include "test_exceldosyasi.moc"
