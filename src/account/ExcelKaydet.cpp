@@ -3,13 +3,6 @@
 #include "server/MessagePresenter.h"
 #include "widgets/DataGrid.h"
 
-#include <QFileDialog>
-
-QString excelDosyasiSor(QWidget *parent)
-{
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xls*)"));
-}
-
 void ExcelKaydet(const DataGrid &grid, QWidget *parent, const DosyaSor &sor)
 {
     const QString dosya = sor ? sor(parent) : excelDosyasiSor(parent);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/ExcelDosyasi.h"
+
 #include <QString>
 #include <functional>
 
@@ -8,9 +10,6 @@ class QWidget;
 
 // Asks where to save a workbook; empty when the user declines.
 using DosyaSor = std::function<QString(QWidget *parent)>;
-
-// The save dialog of the document windows, filter "Excel|*.xls*".
-QString excelDosyasiSor(QWidget *parent);
 
 // "Excel Kaydet": asks for a file (with `sor`, or the save dialog when it is empty) and writes
 // the grid's shown columns and all its rows there; a file that cannot be written is reported.

@@ -1,8 +1,8 @@
 #include "account/SanalposMakbuzu.h"
 
 #include "platform/Helpers.h"
-#include "platform/Shell.h"
 #include "server/CallFrame.h"
+#include "server/DisariAc.h"
 #include "server/StreamCopy.h"
 
 #include <QDir>
@@ -49,5 +49,5 @@ void SanalposMakbuzuAl(Connection &con, int sirano)
         }
     }
     if (QFile::exists(dosya))
-        platform::shell().openFile(dosya);
+        dosyayiAc(dosya);
 }

@@ -14,6 +14,7 @@
 #include "platform/Identity.h"
 #include "server/MessagePresenter.h"
 #include "widgets/MessageDialog.h"
+#include "widgets/QtCevirisi.h"
 #include "widgets/VisualStyle.h"
 
 #include <QApplication>
@@ -59,6 +60,8 @@ int main(int argc, char **argv)
     // program's Turkish users read them.
     if (QLocale::system().language() == QLocale::C)
         QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Qt's own dialogs and buttons speak the program's language, not the machine's.
+    qtCevirisiniYukle(app);
     setMessagePresenter(std::make_shared<MessageDialogPresenter>());
     applyVisualStyle(app);
 

@@ -13,11 +13,11 @@
 #include "server/MessagePresenter.h"
 #include "widgets/DataGrid.h"
 #include "widgets/DurumKolonu.h"
+#include "widgets/ExcelDosyasi.h"
 #include "widgets/GridDuzeni.h"
 #include "wire/columns/Sepet.h"
 
 #include <QEvent>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -114,11 +114,6 @@ void hata(const std::exception &error)
     MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
 }
 
-QString kayitDialogu(QWidget *parent)
-{
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xls*)"));
-}
-
 } // namespace
 
 Sepet::Sepet(SepetBaglami baglam, QWidget *parent)
@@ -127,7 +122,7 @@ Sepet::Sepet(SepetBaglami baglam, QWidget *parent)
     , servis(*m_baglam.servis)
 {
     if (!m_baglam.dosyaSor)
-        m_baglam.dosyaSor = kayitDialogu;
+        m_baglam.dosyaSor = excelDosyasiSor;
     if (!m_baglam.ekranGenisligi)
         m_baglam.ekranGenisligi = [] { return QGuiApplication::primaryScreen()->geometry().width(); };
     kur();

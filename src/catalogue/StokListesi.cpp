@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -75,6 +76,12 @@ StokListesi::StokListesi(StokListesiBaglami baglam, QWidget *parent)
     cxGrid1->setDataSet(&stok);
     cxGrid1->installEventFilter(this);
     layout->addWidget(cxGrid1);
+    // A search that finds nothing says so quietly inside the empty grid, not in a message box.
+    bosSonuc = new QLabel(QStringLiteral("Aramanıza uyan stok bulunamadı"), cxGrid1);
+    bosSonuc->setObjectName(QStringLiteral("bosSonuc"));
+    bosSonuc->setAlignment(Qt::AlignCenter);
+    bosSonuc->setAttribute(Qt::WA_TransparentForMouseEvents);
+    bosSonuc->hide();
 
     auto *popstok = new QMenu(this);
     popstok->addAction(QStringLiteral("Sepete Ekle"), this, &StokListesi::cxGrid1DBTableView1DblClick);
@@ -97,8 +104,11 @@ bool StokListesi::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_baglam.araedit && event->type() == QEvent::KeyPress)
         return araeditKeyPress(static_cast<QKeyEvent *>(event));
-    if (watched == cxGrid1 && event->type() == QEvent::Resize && m_baglam.araedit->isEnabled())
-        StokGridDuzenle();
+    if (watched == cxGrid1 && event->type() == QEvent::Resize) {
+        bosSonuc->setGeometry(cxGrid1->rect());
+        if (m_baglam.araedit->isEnabled())
+            StokGridDuzenle();
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -130,6 +140,7 @@ void StokListesi::Ara()
     araedit->setEnabled(false);
     if (m_baglam.animasyon)
         m_baglam.animasyon->show();
+    bosSonuc->hide();
     cxGrid1->detach();
     cxGrid1->clearFilters();
 
@@ -160,6 +171,7 @@ void StokListesi::Ara()
         if (!*basarisiz) {
             stok.takeOver(*bulunan);
             m_baglam.baslikYaz(QString::number(stok.recordCount()) + u"=Stok Listesi");
+            bosSonuc->setVisible(stok.recordCount() == 0);
         }
         araedit->setEnabled(true);
         cxGrid1->attach();
@@ -187,12 +199,22 @@ void StokListesi::SpeedButton1Click()
         stok.close();
         m_baglam.baslikYaz(QStringLiteral("Stok Listesi"));
     }
+    bosSonuc->hide();
     if (m_baglam.sekmeyiAc)
         m_baglam.sekmeyiAc();
     cxGrid1->clearFilters();
     araedit->clear();
     araedit->selectAll();
     araedit->setFocus();
+}
+
+bool StokListesi::roleGizli(QLatin1StringView field) const
+{
+    for (const rol::KolonKurali &kural : m_baglam.kolonKurallari) {
+        if (kural.field == field && !kural.visible)
+            return true;
+    }
+    return false;
 }
 
 void StokListesi::StokGridDuzenle()
@@ -202,7 +224,7 @@ void StokListesi::StokGridDuzenle()
     const bool genis = m_baglam.pencereGenisligi() > GenisEkranEsigi;
     cxGrid1->setUpdatesEnabled(false);
     for (QLatin1StringView field : fiyatKolonlari)
-        cxGrid1->setColumnVisible(field, genis);
+        cxGrid1->setColumnVisible(field, genis && !roleGizli(field));
     cxGrid1->setColumnVisible(FiyatBilgisiAlani, !genis);
     cxGrid1->setRowHeight(genis ? 60 : 100);
     cxGrid1->applyProportionalWidths();

@@ -10,6 +10,7 @@
 
 class Connection;
 class DataGrid;
+class QLabel;
 class QLineEdit;
 class SepetServisi;
 class TSonucBilgisi;
@@ -56,6 +57,8 @@ signals:
     void aramaBitti();
 
 protected:
+    // A column the user's kind hides stays hidden in the wide layout too.
+    bool roleGizli(QLatin1StringView field) const;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -64,6 +67,7 @@ private:
     StokListesiBaglami m_baglam;
     data::DataSet stok;
     DataGrid *cxGrid1 = nullptr;
+    QLabel *bosSonuc = nullptr; // over the grid while a search has found nothing
 };
 
 // The search text never holds Turkish-specific letters: ğ ü ş ö ç become g u s o c (in their

@@ -2,8 +2,8 @@
 
 #include "account/SanalposMakbuzu.h"
 #include "platform/Helpers.h"
-#include "platform/Shell.h"
 #include "server/CallFrame.h"
+#include "server/DisariAc.h"
 
 #include <QFile>
 
@@ -41,7 +41,7 @@ void RaporAc(Connection &bag, int idno, const RaporIstegi &istek)
         }
     }
     if (QFile::exists(dosya))
-        platform::shell().openFile(dosya);
+        dosyayiAc(dosya);
 }
 
 } // namespace customers

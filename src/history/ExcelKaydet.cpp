@@ -2,19 +2,13 @@
 
 #include "server/MessagePresenter.h"
 #include "widgets/DataGrid.h"
-
-#include <QFileDialog>
+#include "widgets/ExcelDosyasi.h"
 
 namespace history {
 
-QString kayitDialogu(QWidget *parent)
-{
-    return QFileDialog::getSaveFileName(parent, QString(), QString(), QStringLiteral("Excel (*.xls*)"));
-}
-
 void excelKaydet(const DataGrid &grid, QWidget *parent, const DosyaSor &dosyaSor)
 {
-    const QString dosya = (dosyaSor ? dosyaSor : kayitDialogu)(parent);
+    const QString dosya = dosyaSor ? dosyaSor(parent) : excelDosyasiSor(parent);
     if (dosya.isEmpty())
         return;
     try {

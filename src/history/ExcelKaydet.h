@@ -11,9 +11,6 @@ namespace history {
 // Where to save a workbook; empty when the user declines.
 using DosyaSor = std::function<QString(QWidget *parent)>;
 
-// The save dialog with the filter "Excel|*.xls*".
-QString kayitDialogu(QWidget *parent);
-
 // "Excel Kaydet": asks for a file and writes the grid's shown columns and every row to it;
 // a file that cannot be written is reported with its reason.
 void excelKaydet(const DataGrid &grid, QWidget *parent, const DosyaSor &dosyaSor);

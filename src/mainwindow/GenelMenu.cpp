@@ -4,7 +4,7 @@
 #include "messages/Tkullanicikayit.h"
 #include "messages/Tmailform.h"
 #include "platform/Endpoints.h"
-#include "platform/Shell.h"
+#include "server/DisariAc.h"
 
 #include <QLineEdit>
 #include <QUrl>
@@ -23,7 +23,7 @@ void TForm1::N4Click()
 
 void TForm1::WebSite1Click()
 {
-    platform::shell().openUrl(QUrl(u"http://" + platform::vendorWebSiteName()));
+    adresiAc(QUrl(u"http://" + platform::vendorWebSiteName()));
     araedit->selectAll();
     araedit->setFocus();
 }

@@ -114,7 +114,7 @@ void TForm1::ustPanelKur(QWidget *parent)
     GenelMenuButonu->setIcon(artwork::genelMenuIkonu());
     GenelMenuButonu->setIconSize(QSize(48, 48));
     GenelMenuButonu->setFixedSize(84, 60);
-    GenelMenuButonu->setPopupMode(QToolButton::MenuButtonPopup);
+    GenelMenuButonu->setPopupMode(QToolButton::InstantPopup);
     GenelMenuButonu->setMenu(Genelmenu);
     GenelMenuButonu->setFocusPolicy(Qt::NoFocus);
     row->addWidget(GenelMenuButonu, 0, Qt::AlignVCenter);

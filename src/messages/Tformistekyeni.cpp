@@ -1,7 +1,7 @@
 #include "messages/Tformistekyeni.h"
 
 #include "messages/TarayiciMotoru.h"
-#include "platform/Shell.h"
+#include "server/DisariAc.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +32,7 @@ Tformistekyeni::Tformistekyeni(QWidget *owner)
     note->setTextInteractionFlags(Qt::TextBrowserInteraction);
     note->setOpenExternalLinks(false);
     connect(note, &QLabel::linkActivated, this, [](const QString &link) {
-        platform::shell().openUrl(QUrl(link));
+        adresiAc(QUrl(link));
     });
     sitem = note;
 #endif
@@ -94,7 +94,7 @@ void Tformistekyeni::showAddress()
     if (m_opened || m_address.isEmpty())
         return;
     m_opened = true;
-    platform::shell().openUrl(m_address);
+    adresiAc(m_address);
 #endif
 }
 

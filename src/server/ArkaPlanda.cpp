@@ -1,5 +1,6 @@
 #include "server/ArkaPlanda.h"
 
+#include "server/BaglantiHatasi.h"
 #include "server/MessagePresenter.h"
 
 #include <QCoreApplication>
@@ -12,6 +13,14 @@ namespace {
 
 void showError(std::exception_ptr error)
 {
+    try {
+        if (error)
+            std::rethrow_exception(error);
+    } catch (const BaglantiHatasi &e) {
+        baglantiHatasiGoster(e);
+        return;
+    } catch (...) {
+    }
     MesajGoster(errorText(error), MessageKind::Error, MessageButton::OK, MessageButton::OK);
 }
 

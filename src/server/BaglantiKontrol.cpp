@@ -1,5 +1,6 @@
 #include "server/BaglantiKontrol.h"
 
+#include "server/BaglantiHatasi.h"
 #include "server/Connection.h"
 #include "server/GuiThread.h"
 #include "server/MessagePresenter.h"
@@ -56,7 +57,10 @@ bool BaglantiKontrol(Connection &c, int uyar)
             c.open();
             open = true;
         } catch (const std::exception &e) {
-            ShowMessage(QString::fromStdString(e.what()));
+            if (const auto *hata = dynamic_cast<const BaglantiHatasi *>(&e))
+                baglantiHatasiGoster(*hata);
+            else
+                ShowMessage(QString::fromStdString(e.what()));
             c.close();
             bekleme()(BaglantiDenemeAraligi);
         }

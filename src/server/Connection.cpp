@@ -1,6 +1,7 @@
 #include "server/Connection.h"
 
 #include "platform/Endpoints.h"
+#include "server/BaglantiHatasi.h"
 
 #include <QDeadlineTimer>
 #include <QTcpSocket>
@@ -67,9 +68,9 @@ void Connection::open()
     auto socket = std::make_unique<QTcpSocket>();
     socket->connectToHost(param(QStringLiteral("HostName")).trimmed(), quint16(port));
     if (!socket->waitForConnected(m_connectTimeoutMs)) {
-        const QString error = socket->errorString();
+        const BaglantiHatasi error(BaglantiHatasi::turu(socket->error()), socket->errorString());
         socket->abort();
-        raise(error);
+        throw error;
     }
     m_socket = std::move(socket);
     m_reader = std::make_unique<wire::FrameReader>();
@@ -119,8 +120,10 @@ Answer Connection::call(const QString &method, const wire::JsonTexts &params)
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(int(deadline.remainingTime())))
             failCall(m_socket->error() == QAbstractSocket::SocketTimeoutError
-                         ? QStringLiteral("The server did not take the request within %1 ms").arg(m_callTimeoutMs)
-                         : m_socket->errorString());
+                         ? BaglantiHatasi(BaglantiHatasi::Tur::ZamanAsimi,
+                                          QStringLiteral("The server did not take the request within %1 ms")
+                                              .arg(m_callTimeoutMs))
+                         : socketHatasi());
     }
     return Answer::read(readFrame(deadline), id);
 }
@@ -134,21 +137,28 @@ QByteArray Connection::readFrame(const QDeadlineTimer &deadline)
         case wire::FrameReader::Status::Frame:
             return body;
         case wire::FrameReader::Status::Error:
-            failCall(QStringLiteral("Unreadable answer from the server: %1").arg(m_reader->error()));
+            failCall(BaglantiHatasi(BaglantiHatasi::Tur::OkunamayanCevap,
+                                    QStringLiteral("Unreadable answer from the server: %1").arg(m_reader->error())));
         case wire::FrameReader::Status::NeedMore:
             break;
         }
         if (!m_socket->waitForReadyRead(int(deadline.remainingTime()))) {
             if (m_socket->error() == QAbstractSocket::SocketTimeoutError || deadline.hasExpired())
-                failCall(QStringLiteral("No answer from the server within %1 ms").arg(m_callTimeoutMs));
-            failCall(m_socket->errorString());
+                failCall(BaglantiHatasi(BaglantiHatasi::Tur::ZamanAsimi,
+                                        QStringLiteral("No answer from the server within %1 ms").arg(m_callTimeoutMs)));
+            failCall(socketHatasi());
         }
     }
 }
 
-void Connection::failCall(const QString &why)
+BaglantiHatasi Connection::socketHatasi() const
+{
+    return BaglantiHatasi(BaglantiHatasi::turu(m_socket->error()), m_socket->errorString());
+}
+
+void Connection::failCall(const BaglantiHatasi &why)
 {
     // The stream may still carry the late answer; never let a later call read it as its own.
     close();
-    raise(why);
+    throw why;
 }

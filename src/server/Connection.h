@@ -10,6 +10,7 @@
 #include <QString>
 #include <memory>
 
+class BaglantiHatasi;
 class QDeadlineTimer;
 class QTcpSocket;
 
@@ -55,7 +56,8 @@ public:
 
 private:
     QByteArray readFrame(const QDeadlineTimer &deadline);
-    [[noreturn]] void failCall(const QString &why);
+    [[noreturn]] void failCall(const BaglantiHatasi &why);
+    BaglantiHatasi socketHatasi() const;
 
     QString m_connectionName;
     QString m_driverName;

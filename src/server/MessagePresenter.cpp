@@ -66,7 +66,11 @@ std::shared_ptr<MessagePresenter> messagePresenter()
 
 int MesajGoster(const QString &text, MessageKind kind, MessageButtons buttons, MessageButton focus, int helpContext)
 {
-    const Message message{text, kind, buttons, focus, helpContext};
+    return MesajGoster(Message{text, kind, buttons, focus, helpContext});
+}
+
+int MesajGoster(const Message &message)
+{
     int result = mrNone;
     runOnGuiThread([&] { result = messagePresenter()->ask(message); });
     return result;

@@ -50,6 +50,7 @@ struct Message {
     MessageButtons buttons = MessageButton::OK;
     MessageButton focus = MessageButton::OK;
     int helpContext = 0;
+    QString detail; // technical text behind the message, shown on request
 };
 
 // Shows messages and questions to the user. The program installs the real dialog; tests install a
@@ -72,3 +73,4 @@ std::shared_ptr<MessagePresenter> messagePresenter();
 // Both may be called from any thread; a worker waits while the GUI thread shows the message.
 int MesajGoster(const QString &text, MessageKind kind, MessageButtons buttons, MessageButton focus, int helpContext = 0);
 void ShowMessage(const QString &text);
+int MesajGoster(const Message &message);

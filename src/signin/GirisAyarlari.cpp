@@ -21,6 +21,18 @@ bool readFlag(const QSettings &settings, const QString &key, bool fallback)
     return ok ? value != 0 : fallback;
 }
 
+// The file holds the password: readable by its owner only. Created that way before the first
+// write, so it is never briefly open to others; tightened again afterwards for older files.
+const QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+bool createOwnerOnly(const QString &path)
+{
+    if (QFile::exists(path))
+        return QFile::setPermissions(path, kOwnerOnly);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly);
+}
+
 } // namespace
 
 QString GirisAyarlari::dosyaYolu()
@@ -52,6 +64,7 @@ bool GirisAyarlari::kaydet(QString *hata) const
             *hata = QStringLiteral("no settings folder");
         return false;
     }
+    createOwnerOnly(path);
     QSettings settings(path, QSettings::IniFormat);
     settings.beginGroup(kGroup);
     settings.setValue(kIsim, isim);
@@ -59,7 +72,7 @@ bool GirisAyarlari::kaydet(QString *hata) const
     settings.setValue(kHatirla, hatirla ? QStringLiteral("1") : QStringLiteral("0"));
     settings.endGroup();
     settings.sync();
-    if (settings.status() != QSettings::NoError) {
+    if (settings.status() != QSettings::NoError || !QFile::setPermissions(path, kOwnerOnly)) {
         if (hata)
             *hata = path + QStringLiteral(": cannot be written");
         return false;

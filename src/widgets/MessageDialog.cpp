@@ -85,6 +85,8 @@ std::unique_ptr<QMessageBox> buildMessageDialog(const Message &message, QWidget 
     box->setIcon(iconOf(message.kind));
     box->setText(message.text);
     box->setTextFormat(Qt::PlainText);
+    if (!message.detail.isEmpty())
+        box->setDetailedText(message.detail);
     if (auto *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s)) {
         QFont font = label->font();
         font.setPixelSize(15);

@@ -150,7 +150,9 @@ private slots:
         pencere.belgeyazClick();
 
         QCOMPARE(presenter->count(), 1);
-        QCOMPARE(presenter->shown().first().message.kind, MessageKind::Error);
+        // The connection failure in the program's words, the socket's text behind it.
+        QCOMPARE(presenter->shown().first().message.kind, MessageKind::Plain);
+        QCOMPARE(presenter->shown().first().message.detail, u"Connection refused"_s);
         QVERIFY(!QFile::exists(makbuzDosyasi(58)));
         QVERIFY(shell.files.isEmpty());
     }

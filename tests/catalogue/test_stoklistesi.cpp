@@ -76,6 +76,7 @@ private slots:
     void cleanup();
     void letterFolding();
     void emptySearchSendsEmptyText();
+    void nothingFoundSaidInTheGrid();
     void resultWithoutInd1IsAConnectionFailure();
     void windowClosedDuringSearch();
     void priceInformationLines_data();
@@ -106,6 +107,7 @@ private:
     QString stokBasligi;
     QString sepetBasligi;
     int pencereGenisligi = 1400;
+    StokListesiBaglami baglam;
 };
 
 void TestStokListesi::initTestCase()
@@ -138,6 +140,7 @@ void TestStokListesi::init()
     lb.sepet = servis.get();
     lb.baslikYaz = [this](const QString &t) { stokBasligi = t; };
     lb.pencereGenisligi = [this] { return pencereGenisligi; };
+    baglam = lb;
     stokListesi = new StokListesi(lb, pencere.get());
     layout->addWidget(stokListesi);
     layout->addWidget(sepet);
@@ -253,24 +256,53 @@ void TestStokListesi::priceInformationLines()
     QTEST(fiyatBilgisiMetni(1250, kampanya, 1000, 1200), "metin");
 }
 
+void TestStokListesi::nothingFoundSaidInTheGrid()
+{
+    auto *bos = stokListesi->findChild<QLabel *>(u"bosSonuc"_qs);
+    QVERIFY(bos);
+    QVERIFY(ara(u"YOKBOYLESTOK"_qs));
+    QCOMPARE(stokListesi->veri().recordCount(), 0);
+    QVERIFY(bos->isVisible());
+    QCOMPARE(bos->text(), u"Aramanıza uyan stok bulunamadı"_qs);
+    QCOMPARE(presenter->count(), 0);
+    // The next search that finds stock, and "Temizle", leave the grid to its rows.
+    QVERIFY(ara(u"FREN"_qs));
+    QVERIFY(stokListesi->veri().recordCount() > 0);
+    QVERIFY(!bos->isVisible());
+    QVERIFY(ara(u"YOKBOYLESTOK"_qs));
+    stokListesi->SpeedButton1Click();
+    QVERIFY(!bos->isVisible());
+}
+
 void TestStokListesi::layoutByWindowWidth_data()
 {
+    QTest::addColumn<int>("tip");
     QTest::addColumn<int>("genislik");
     QTest::addColumn<bool>("genis");
-    QTest::newRow("1152 is narrow") << 1152 << false;
-    QTest::newRow("1153 is wide") << 1153 << true;
+    QTest::newRow("1152 is narrow") << 3 << 1152 << false;
+    QTest::newRow("1153 is wide") << 3 << 1153 << true;
+    QTest::newRow("type 4 narrow") << 4 << 1152 << false;
+    QTest::newRow("type 4 wide") << 4 << 1600 << true;
 }
 
 void TestStokListesi::layoutByWindowWidth()
 {
+    QFETCH(int, tip);
     QFETCH(int, genislik);
     QFETCH(bool, genis);
+    // The list as the main window builds it for this kind of customer.
+    baglam.kolonKurallari = rol::kolonKurallari(rol::rolGorunumu(tip), rol::Stok);
+    delete stokListesi;
+    stokListesi = new StokListesi(baglam, pencere.get());
+    pencere->layout()->addWidget(stokListesi);
     QVERIFY(ara(u"FREN"_qs));
     pencereGenisligi = genislik;
     stokListesi->StokGridDuzenle();
     DataGrid *grid = stokListesi->grid();
-    for (const char *field : {"KDVDAHIL", "NETFIYAT", "KAMPFIYAT", "LISTEFIYAT1"})
+    for (const char *field : {"KDVDAHIL", "NETFIYAT", "LISTEFIYAT1"})
         QCOMPARE(grid->isColumnVisible(QLatin1String(field)), genis);
+    // Type 4 is never shown the campaign price, whatever the width.
+    QCOMPARE(grid->isColumnVisible(u"KAMPFIYAT"_qs), genis && tip != 4);
     QCOMPARE(grid->isColumnVisible(FiyatBilgisiAlani), !genis);
     QCOMPARE(grid->rowHeight(), genis ? 60 : 100);
     if (!genis)

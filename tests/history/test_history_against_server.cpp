@@ -272,7 +272,7 @@ private slots:
         QVERIFY(sekme.grid()->isEnabled());
         QCOMPARE(sekme.ONCEKILER().recordCount(), satirlar);
         const QList<ScriptedPresenter::Shown> shown = presenter->shown();
-        QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto &m) { return !m.plain; }), 1);
+        QCOMPARE(std::count_if(shown.begin(), shown.end(), [](const auto &m) { return m.message.kind != MessageKind::Plain; }), 1);
         QCOMPARE(shown.last().message.text, baglantiKurulamiyorMetni());
     }
 };

@@ -7,10 +7,13 @@
 #include "widgets/DataGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -265,6 +268,26 @@ void TestMainWindow::baslikBilgileri()
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     QCOMPARE(QApplication::focusWidget(), parca<QLineEdit>(*w, "araedit"));
     QCOMPARE(sekmeler(*w)->currentIndex(), sekme(*w, "sstoklistesi"));
+
+    // The whole general menu button opens the menu, its big icon as well as its arrow.
+    auto *menuButonu = parca<QToolButton>(*w, "GenelMenuButonu");
+    QWidget *acilan = nullptr;
+    QTimer::singleShot(200, [&acilan] {
+        acilan = QApplication::activePopupWidget();
+        if (acilan)
+            acilan->close();
+    });
+    QTest::mouseClick(menuButonu, Qt::LeftButton, {}, QPoint(20, menuButonu->height() / 2));
+    QTRY_VERIFY(acilan != nullptr);
+    QCOMPARE(acilan, static_cast<QWidget *>(menuButonu->menu()));
+
+    // "Web sitesi" on a system with no browser says so and gives the address.
+    shell.opens = false;
+    presenter->clear();
+    parca<QAction>(*w, "WebSite1")->trigger();
+    QCOMPARE(shell.urls.size(), 1);
+    QCOMPARE(presenter->count(), 1);
+    QVERIFY(presenter->texts().first().endsWith(shell.urls.first().toString()));
 }
 
 void TestMainWindow::cariDegistir()

@@ -8,6 +8,7 @@
 #include "server/LineCalls.h"
 
 #include <QElapsedTimer>
+#include <QTcpServer>
 #include <QTest>
 #include <QTimer>
 
@@ -52,8 +53,10 @@ private slots:
         const QList<ScriptedPresenter::Shown> shown = presenter->shown();
         QCOMPARE(shown.size(), messages);
         for (int i = 0; i < 11; ++i) {
-            QVERIFY(shown[i].plain);
-            QCOMPARE(shown[i].message.text, u"Connection refused"_s);
+            // In the program's words, titled with its name; the socket's own text as the detail.
+            QCOMPARE(shown[i].message.kind, MessageKind::Plain);
+            QCOMPARE(shown[i].message.text, u"Sunucu bağlantıyı kabul etmedi; sunucu şu an çalışmıyor olabilir."_s);
+            QCOMPARE(shown[i].message.detail, u"Connection refused"_s);
         }
         if (uyar == 1) {
             const Message last = shown.last().message;
@@ -149,6 +152,48 @@ private slots:
         QVERIFY(BaglantiKontrol(*c, 1));
         QTRY_COMPARE(server.connectionsAccepted(), 2);
         QCOMPARE(presenter->count(), 0);
+    }
+
+    // A connection failure that escapes a background call reaches the general error display in
+    // Turkish, with the technical text kept as the detail.
+    void failuresInTheGeneralErrorDisplay_data()
+    {
+        QTest::addColumn<bool>("sessiz");
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<QString>("detay");
+        QTest::newRow("refused") << false << u"Sunucu bağlantıyı kabul etmedi; sunucu şu an çalışmıyor olabilir."_s
+                                 << u"Connection refused"_s;
+        QTest::newRow("timed out") << true << u"Sunucu zamanında cevap vermedi; lütfen tekrar deneyin."_s
+                                   << u"No answer from the server within 200 ms"_s;
+    }
+
+    void failuresInTheGeneralErrorDisplay()
+    {
+        QFETCH(bool, sessiz);
+        QFETCH(QString, metin);
+        QFETCH(QString, detay);
+        auto presenter = std::make_shared<ScriptedPresenter>();
+        PresenterScope scope(presenter);
+        // A server that takes the connection and never answers; or none at all.
+        QTcpServer sessizSunucu;
+        quint16 port = FakeServer::closedPort();
+        if (sessiz) {
+            QVERIFY(sessizSunucu.listen(QHostAddress::LocalHost));
+            port = sessizSunucu.serverPort();
+        }
+        std::shared_ptr<Connection> c = connectionTo(port);
+        c->setCallTimeout(200);
+        bool done = false;
+        ArkaPlanda([c] {
+            c->open();
+            c->call(u"TServerMethods1.DurumVer"_s, {});
+        })->Await([&] { done = true; });
+        QTRY_VERIFY(done);
+        QTRY_COMPARE(presenter->count(), 1);
+        const Message shown = presenter->shown().first().message;
+        QCOMPARE(shown.text, metin);
+        QCOMPARE(shown.detail, detay);
+        QCOMPARE(shown.kind, MessageKind::Plain);
     }
 
     void messagesFromAWorkerAreShownOnTheGuiThread()

@@ -98,6 +98,12 @@ private slots:
         const QLabel *label = box->findChild<QLabel *>(u"qt_msgbox_label"_s);
         QVERIFY(label);
         QCOMPARE(label->font().pixelSize(), 15);
+        QVERIFY(box->detailedText().isEmpty());
+        // A technical detail goes behind the message, not into it.
+        const auto detailed = buildMessageDialog({u"Sunucuya bağlanılamadı."_s, kind, MessageButton::OK,
+                                                  MessageButton::OK, 0, u"Connection refused"_s}, nullptr);
+        QCOMPARE(detailed->text(), u"Sunucuya bağlanılamadı."_s);
+        QCOMPARE(detailed->detailedText(), u"Connection refused"_s);
     }
 
     void turkishButtonCaptions()

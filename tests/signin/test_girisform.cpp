@@ -199,6 +199,12 @@ void GirisformTest::settingsReadBack()
     GirisAyarlari stored;
     QVERIFY(stored.oku());
     QCOMPARE(stored.isim, user.name.toUpper());
+    // The password is in there: nobody but its owner may read the file.
+    const auto everyone = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+        | QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    QCOMPARE(QFile::permissions(GirisAyarlari::dosyaYolu()) & everyone,
+             QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 void GirisformTest::typedTextIsUpperCaseAndPasswordHidden()
@@ -404,7 +410,7 @@ void GirisformTest::serverDownThenUp()
     const QList<ScriptedPresenter::Shown> shown = m_presenter->shown();
     QCOMPARE(shown.size(), 12);
     for (int i = 0; i < 11; ++i)
-        QVERIFY(shown[i].plain);
+        QCOMPARE(shown[i].message.kind, MessageKind::Plain); // each attempt's own failure
     QCOMPARE(shown.last().message.text, QStringLiteral("Bağlantı Kurulamadı !"));
     QCOMPARE(shown.last().message.kind, MessageKind::Error);
     QVERIFY(m_giris->adi->hasFocus());

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAbstractSocket>
+#include <QString>
+#include <stdexcept>
+
+// A failure of the connection to the server. what() keeps the socket's own (English) text for
+// logs and callers; the user reads the kind in the program's own words.
+class BaglantiHatasi : public std::runtime_error
+{
+public:
+    enum class Tur { Reddedildi, SunucuBulunamadi, ZamanAsimi, Kesildi, OkunamayanCevap, Diger };
+
+    BaglantiHatasi(Tur tur, const QString &teknikMetin);
+    Tur tur() const { return m_tur; }
+
+    static Tur turu(QAbstractSocket::SocketError error);
+
+private:
+    Tur m_tur;
+};
+
+// What the user reads for each kind of failure.
+QString baglantiHatasiMetni(BaglantiHatasi::Tur tur);
+
+// Shows the failure in Turkish with the technical text as detail, titled with the program's
+// name. May be called from any thread.
+void baglantiHatasiGoster(const BaglantiHatasi &hata);
