@@ -3,7 +3,6 @@
 #include <QString>
 
 class Connection;
-class QIODevice;
 
 // The receipt of a card payment: fetched from the server as a PDF, saved in the documents
 // folder and opened with the program the desktop has for it.
@@ -11,12 +10,6 @@ class QIODevice;
 // The documents folder, "sanalposodeme", the payment number and ".pdf"; empty when the system
 // names no documents folder.
 QString makbuzDosyasi(int sirano);
-
-// Saves the stream when every announced byte arrived (read from its start in 1024-byte pieces).
-// The file appears only once complete, so an interrupted write leaves no half document behind;
-// a missing documents folder is made.
-// True when the file was written.
-bool makbuzYaz(QIODevice *akis, qint64 boy, const QString &dosya);
 
 // "PDF Al": deletes an earlier receipt of the number, asks the server for it on `con` (opened
 // once, no retries), saves it when complete and opens the file if it exists then. Whatever goes

@@ -125,5 +125,5 @@ void Tayrinti_fatura::KapatClick()
 
 void Tayrinti_fatura::Button2Click()
 {
-    ExcelKaydet(*cxGrid1, this, m_dosyaSor);
+    excelKaydet(*cxGrid1, this, m_dosyaSor);
 }

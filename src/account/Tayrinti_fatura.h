@@ -1,6 +1,6 @@
 #pragma once
 
-#include "account/ExcelKaydet.h"
+#include "widgets/ExcelDosyasi.h"
 #include "data/DataSet.h"
 
 #include <QDialog>

@@ -85,7 +85,7 @@ void Tayrinti_tahsilat::KapatClick()
 
 void Tayrinti_tahsilat::Button2Click()
 {
-    ExcelKaydet(*cxGrid1, this, m_dosyaSor);
+    excelKaydet(*cxGrid1, this, m_dosyaSor);
 }
 
 void Tayrinti_tahsilat::belgeyazClick()

@@ -1,11 +1,8 @@
 #include "customers/RaporAc.h"
 
-#include "account/SanalposMakbuzu.h"
 #include "platform/Helpers.h"
-#include "server/CallFrame.h"
-#include "server/DisariAc.h"
-
-#include <QFile>
+#include "server/BelgeAl.h"
+#include "server/TServerMethods1Client.h"
 
 namespace customers {
 
@@ -27,21 +24,10 @@ void RaporAc(Connection &bag, int idno, const RaporIstegi &istek)
     const QString dosya = raporDosyasi(istek.raporno, istek.carino);
     if (dosya.isEmpty())
         return; // nowhere to keep it; never the root of the file system
-    QFile::remove(dosya);
-    {
-        FrameC frame(bag);
-        try {
-            qint64 boy = 0;
-            QIODevice *akis = frame.proxy().RaporGetir(istek.raporno, istek.raporno, idno, istek.carino,
-                                                       istek.saticiadi, gunSayisi(istek.tarih1),
-                                                       gunSayisi(istek.tarih2), boy);
-            makbuzYaz(akis, boy, dosya); // the receipt's writer: complete files only
-        } catch (const std::exception &) {
-            // the report simply does not appear
-        }
-    }
-    if (QFile::exists(dosya))
-        dosyayiAc(dosya);
+    belgeAlVeAc(bag, dosya, [&](TServerMethods1Client &proxy, qint64 &boy) {
+        return proxy.RaporGetir(istek.raporno, istek.raporno, idno, istek.carino, istek.saticiadi,
+                                gunSayisi(istek.tarih1), gunSayisi(istek.tarih2), boy);
+    });
 }
 
 } // namespace customers

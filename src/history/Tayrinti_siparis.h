@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/DataSet.h"
-#include "history/ExcelKaydet.h"
+#include "widgets/ExcelDosyasi.h"
 #include "history/SiparisToplam.h"
 #include "model/TSiparisDipAyrinti.h"
 

@@ -1,6 +1,9 @@
 #include "server/StreamCopy.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QSaveFile>
 
 std::optional<QByteArray> copyStream(QIODevice *stream, qint64 announced)
 {
@@ -22,4 +25,18 @@ std::optional<QByteArray> copyStream(QIODevice *stream, qint64 announced)
     if (copy.size() != announced)
         return std::nullopt;
     return copy;
+}
+
+bool saveStream(QIODevice *stream, qint64 announced, const QString &file)
+{
+    const std::optional<QByteArray> bytes = copyStream(stream, announced);
+    if (!bytes)
+        return false;
+    // A user who never had a documents folder still gets the document.
+    QFileInfo(file).dir().mkpath(QStringLiteral("."));
+    QSaveFile saved(file);
+    if (!saved.open(QIODevice::WriteOnly))
+        return false;
+    saved.write(*bytes);
+    return saved.commit();
 }

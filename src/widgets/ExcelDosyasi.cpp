@@ -1,5 +1,8 @@
 #include "widgets/ExcelDosyasi.h"
 
+#include "server/MessagePresenter.h"
+#include "widgets/DataGrid.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -35,4 +38,16 @@ QString excelDosyasiSor(QWidget *parent)
                                                        QStringLiteral("Excel (*.xls*)"));
     excelKlasorunuHatirla(dosya);
     return dosya;
+}
+
+void excelKaydet(const DataGrid &grid, QWidget *parent, const DosyaSor &sor)
+{
+    const QString dosya = sor ? sor(parent) : excelDosyasiSor(parent);
+    if (dosya.isEmpty())
+        return;
+    try {
+        grid.exportToExcel(dosya);
+    } catch (const std::exception &error) {
+        MesajGoster(QString::fromUtf8(error.what()), MessageKind::Error, MessageButton::OK, MessageButton::OK);
+    }
 }

@@ -1,5 +1,6 @@
 #include "account/SanalposMakbuzu.h"
 #include "account/Tayrinti_tahsilat.h"
+#include "server/StreamCopy.h"
 #include "tests/support/RecordingShell.h"
 #include "server/Connection.h"
 #include "tests/support/ScriptedPresenter.h"
@@ -89,7 +90,7 @@ private slots:
         const QString dosya = belgeler.filePath(u"henuz-yok/akis.pdf"_s); // a folder never made yet
         QFile::remove(dosya);
 
-        QCOMPARE(makbuzYaz(&akis, bildirilen, dosya), yazilir);
+        QCOMPARE(saveStream(&akis, bildirilen, dosya), yazilir);
         QCOMPARE(QFile::exists(dosya), yazilir);
         if (yazilir)
             QCOMPARE(oku(dosya), bytes);
