@@ -3,6 +3,7 @@
 #include "Packets.h"
 #include "SessionRecord.h"
 
+#include "appserver/store/OrderHistory.h"
 #include "model/TSonucBilgisi.h"
 
 namespace appserver {

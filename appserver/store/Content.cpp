@@ -103,11 +103,4 @@ int cartLineCount(const QSqlDatabase &db, int carino)
     return scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM sepet WHERE carino = ?"), {carino}, 0).toInt();
 }
 
-int openOrderLineCount(const QSqlDatabase &db, int carino)
-{
-    // The same lines as the open balances list (openBalances), so the badge agrees with the tab.
-    return scalarSql(db, QStringLiteral("SELECT COUNT(*) FROM siparis_satir l JOIN siparis s ON s.idno = l.idno"
-                                        " WHERE s.carino = ? AND l.miktar - l.teslimedilen - l.iptal > 0.005"), {carino}, 0).toInt();
-}
-
 } // namespace appserver

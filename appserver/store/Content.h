@@ -43,9 +43,7 @@ QByteArray bannerPicture(const QSqlDatabase &db, BannerPlace place);
 
 namespace appserver {
 
-// What the tabs of a customer's main window will load: its cart lines, and its order lines not
-// yet delivered in full.
+// What the cart tab of a customer's main window will load (the open order lines: openOrderLineCount).
 int cartLineCount(const QSqlDatabase &db, int carino);
-int openOrderLineCount(const QSqlDatabase &db, int carino);
 
 } // namespace appserver

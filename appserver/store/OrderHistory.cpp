@@ -8,6 +8,8 @@
 
 namespace appserver {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QDateTime stamp(const QVariant &value)
@@ -110,11 +112,19 @@ QList<OrderLineView> orderLines(const QSqlDatabase &db, int carino, int idno)
     return linesWhere(db, QStringLiteral("WHERE o.carino = ? AND l.idno = ? ORDER BY l.sirano"), {carino, idno});
 }
 
+// A line with something left to deliver. Half a cent absorbs the floating-point rest of quantities
+// that add up to nothing.
+const QLatin1StringView openLine{"l.miktar - l.teslimedilen - l.iptal > 0.005"};
+
 QList<OrderLineView> openBalances(const QSqlDatabase &db, int carino)
 {
-    // Half a cent absorbs the floating-point rest of quantities that add up to nothing.
-    return linesWhere(db, QStringLiteral("WHERE o.carino = ? AND l.miktar - l.teslimedilen - l.iptal > 0.005"
-                                         " ORDER BY o.tarih, l.sirano"), {carino});
+    return linesWhere(db, u"WHERE o.carino = ? AND "_s + openLine + u" ORDER BY o.tarih, l.sirano"_s, {carino});
+}
+
+int openOrderLineCount(const QSqlDatabase &db, int carino)
+{
+    return scalarSql(db, u"SELECT COUNT(*) FROM siparis_satir l JOIN siparis o ON o.idno = l.idno"
+                         " WHERE o.carino = ? AND "_s + openLine, {carino}, 0).toInt();
 }
 
 QList<OrderLineView> allOrderLines(const QSqlDatabase &db, int carino, int stokno)

@@ -50,6 +50,8 @@ QList<OrderSummary> previousOrders(const QSqlDatabase &db, int carino);
 QList<OrderLineView> orderLines(const QSqlDatabase &db, int carino, int idno);
 // The customer's lines with something left to deliver, oldest first.
 QList<OrderLineView> openBalances(const QSqlDatabase &db, int carino);
+// How many lines openBalances lists, for the balloon of the balances tab.
+int openOrderLineCount(const QSqlDatabase &db, int carino);
 // All the customer's order lines, or those of one item (stokno > 0); newest first.
 QList<OrderLineView> allOrderLines(const QSqlDatabase &db, int carino, int stokno);
 // One line by its number, whatever its customer.
