@@ -14,6 +14,8 @@
 #include "widgets/DataGrid.h"
 #include "wire/columns/Statement.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -30,12 +32,6 @@ namespace {
 
 constexpr int Lines = 5000;
 constexpr int Rounds = 15;
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
-}
 
 double msSince(const QElapsedTimer &timer)
 {

@@ -10,6 +10,8 @@
 #include "tests/support/ScriptedPresenter.h"
 #include "widgets/DataGrid.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -23,12 +25,6 @@
 #include <cstdio>
 
 namespace {
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5))];
-}
 
 // The bare call: connect, send, take the answer off the socket; the packet stays text.
 data::PacketJson bareCall(const QString &term)

@@ -12,6 +12,8 @@
 #include "appserver/store/TextFold.h"
 #include "tests/support/RawClient.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QJsonObject>
@@ -25,12 +27,6 @@ using namespace appserver;
 namespace {
 
 constexpr int customerCount = 10000;
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
-}
 
 QJsonObject sessionOf(quint16 port, const QString &machine)
 {

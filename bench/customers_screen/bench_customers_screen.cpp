@@ -15,6 +15,8 @@
 #include "server/CallFrame.h"
 #include "widgets/DataGrid.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -26,12 +28,6 @@
 using namespace appserver;
 
 namespace {
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
 
 double ms(QElapsedTimer &t)
 {

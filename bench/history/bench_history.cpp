@@ -15,6 +15,8 @@
 #include "tests/support/RawClient.h"
 #include "wire/Rpc.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QJsonDocument>
 
 #include <QCoreApplication>
@@ -32,12 +34,6 @@ namespace {
 constexpr int bigCustomer = 9001;
 constexpr int orderCount = 2000;
 constexpr int statementLines = 5000;
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
-}
 
 // 2,000 shipped orders of three lines, each invoiced, and collections up to 5,000 statement lines.
 void addBigCustomer(Store &store)

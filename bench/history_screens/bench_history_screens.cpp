@@ -11,6 +11,8 @@
 #include "tests/support/TestServer.h"
 #include "widgets/DataGrid.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -27,12 +29,6 @@ using namespace appserver::fixture;
 namespace {
 
 constexpr int siparisSayisi = 2000;
-
-double percentile(std::vector<double> v, double p)
-{
-    std::sort(v.begin(), v.end());
-    return v[std::min(v.size() - 1, size_t(p * (v.size() - 1) + 0.5))];
-}
 
 // The dealer's session, or nothing when this server has no order history to offer.
 std::optional<TSonucBilgisi> oturum()

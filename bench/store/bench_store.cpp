@@ -14,6 +14,8 @@
 #include "bench/rpc/CallLoad.h"
 #include "wire/Rpc.h"
 
+#include "bench/support/Percentile.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QJsonObject>
@@ -26,12 +28,6 @@
 using namespace appserver;
 
 namespace {
-
-double percentile(std::vector<double> values, double p)
-{
-    std::sort(values.begin(), values.end());
-    return values[std::min(values.size() - 1, size_t(p * double(values.size())))];
-}
 
 QString oemOf(Store &store, int stokno)
 {
