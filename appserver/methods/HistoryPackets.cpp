@@ -14,11 +14,6 @@ namespace {
 
 const QString lira = QStringLiteral("TL");
 
-QVariant dateOrNull(const QDate &date)
-{
-    return date.isValid() ? QVariant(date) : QVariant();
-}
-
 } // namespace
 
 wire::JsonText previousOrders(const QList<OrderSummary> &orders)
@@ -58,7 +53,7 @@ wire::JsonText statement(const QList<StatementLine> &lines)
     for (const StatementLine &l : lines) {
         balance = roundMoney(balance + l.borc - l.alacak);
         const QString side = balance > 0 ? QStringLiteral("B") : balance < 0 ? QStringLiteral("A") : QStringLiteral(" ");
-        packet.addRow({l.carino, dateOrNull(l.tarih), l.turadi, l.evrak, l.borc, l.alacak, l.kur, balance, side,
+        packet.addRow({l.carino, l.tarih, l.turadi, l.evrak, l.borc, l.alacak, l.kur, balance, side,
                        l.belgeno, l.aciklama});
     }
     return packet.toText();
@@ -72,13 +67,13 @@ wire::JsonText invoiceLines(const QList<InvoiceLine> &lines)
         const StockMovement &m = l.m;
         const QString irsaliyeTipi = QStringLiteral("Satış İrsaliyesi");
         packet.addRow({l.oemno, l.stokadi, l.finishkod, l.marka, l.model, l.anagrup, l.ozelkod, l.birim, m.barkod,
-                       dateOrNull(m.tarih), m.turu, l.evrakno, m.miktar, m.birimfiyat, m.tlVergi(), m.tlTutar(),
+                       m.tarih, m.turu, l.evrakno, m.miktar, m.birimfiyat, m.tlVergi(), m.tlTutar(),
                        m.indirim[0], m.indirim[1], m.indirim[2], m.indirim[3], m.indirim[4], m.indirim[5],
-                       m.indirim[6], m.indirim[7], 0.0, 0.0, 0.0, l.irsaliyeno, dateOrNull(m.tarih), m.kdv,
+                       m.indirim[6], m.indirim[7], 0.0, 0.0, 0.0, l.irsaliyeno, m.tarih, m.kdv,
                        QString(), QString(), QString(), QString(), m.toplamIndirim(), m.masraf1, m.masraf2,
                        m.toplamMasraf(), 0.0, 0.0, QString(), m.netBirimFiyat(), 0.0, m.netTlTutar(), 0.0, 1.0,
                        double(l.vadegun), l.idno > 0 ? 1 : 0, l.idno > 0 ? QString::number(l.idno) : QString(),
-                       dateOrNull(l.siparisTarihi), 1, irsaliyeTipi, m.stokcarikod, 0, l.carino, lira, m.satici,
+                       l.siparisTarihi, 1, irsaliyeTipi, m.stokcarikod, 0, l.carino, lira, m.satici,
                        l.ureticikodu, l.dpkod, l.digeradi, l.pkod, l.evrakno, l.faturano});
     }
     return packet.toText();
@@ -98,7 +93,7 @@ wire::JsonText collectionEntries(const QList<CollectionEntry> &entries)
     static const QList<wire::Column> columns = wire::columns::collection_entries::list();
     wire::PacketWriter packet(columns);
     for (const CollectionEntry &e : entries) {
-        packet.addRow({dateOrNull(e.tarih), e.turu, e.cins, e.evrakno, dateOrNull(e.vade), e.tutar, lira, 1.0,
+        packet.addRow({e.tarih, e.turu, e.cins, e.evrakno, e.vade, e.tutar, lira, 1.0,
                        e.aciklama, 0.0, e.ref, e.saat});
     }
     return packet.toText();

@@ -13,11 +13,6 @@ namespace {
 
 using wire::Column;
 
-QVariant dateOrNull(const QDate &date)
-{
-    return date.isValid() ? QVariant(date) : QVariant();
-}
-
 } // namespace
 
 QVariantList stockRow(const StockItem &s, const CustomerDiscounts &discounts)
@@ -67,10 +62,10 @@ wire::JsonText movements(const QList<StockMovement> &rows)
     static const QList<Column> columns = wire::columns::stokHareketleri::list();
     wire::PacketWriter packet(columns);
     for (const StockMovement &m : rows) {
-        packet.addRow({m.barkod, dateOrNull(m.tarih), m.turu, m.evrakseri, m.evraksira, m.miktar, m.birimfiyat,
+        packet.addRow({m.barkod, m.tarih, m.turu, m.evrakseri, m.evraksira, m.miktar, m.birimfiyat,
                        m.tlVergi(), m.tlTutar(), m.indirim[0], m.indirim[1], m.indirim[2], m.indirim[3],
                        m.indirim[4], m.indirim[5], m.indirim[6], m.indirim[7], m.toplamIndirim(), m.masraf1,
-                       m.masraf2, m.toplamMasraf(), m.netBirimFiyat(), m.netTlTutar(), dateOrNull(m.vade),
+                       m.masraf2, m.toplamMasraf(), m.netBirimFiyat(), m.netTlTutar(), m.vade,
                        m.stokcarikod, m.kdvDahilBirimFiyat(), m.kdvDahilTutar(), m.satici});
     }
     return packet.toText();

@@ -47,7 +47,8 @@ class PacketWriter
 {
 public:
     explicit PacketWriter(QList<Column> columns);
-    // Appends one row; `cells` has one value per column, in column order.
+    // Appends one row; `cells` has one value per column, in column order. An invalid QVariant, or
+    // an invalid date or time, is a null cell.
     void addRow(const QVariantList &cells);
     qsizetype rowCount() const { return m_rowCount; }
     const QList<Column> &columns() const { return m_columns; }
