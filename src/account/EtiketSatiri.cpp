@@ -1,4 +1,5 @@
 #include "account/EtiketSatiri.h"
+#include "widgets/NumberLabel.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -7,7 +8,7 @@ QLabel *etiketSatiri(QGridLayout *layout, const QString &caption, const QString 
 {
     const int row = layout->rowCount();
     QWidget *parent = layout->parentWidget();
-    auto *deger = new QLabel(parent);
+    auto *deger = new NumberLabel(parent);
     deger->setObjectName(objectName);
     deger->setTextFormat(Qt::PlainText);
     deger->setAlignment(alignment);

@@ -16,6 +16,7 @@
 #include "widgets/ExcelDosyasi.h"
 #include "widgets/GridDuzeni.h"
 #include "wire/columns/Sepet.h"
+#include "widgets/NumberLabel.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -195,7 +196,7 @@ void Sepet::kur()
     const QStringList adlar = {QStringLiteral("aratoplaml"), QStringLiteral("indiriml"), QStringLiteral("nettutarl"),
                                QStringLiteral("vergil"), QStringLiteral("geneltoplaml")};
     for (int i = 0; i < satirlar.size(); ++i) {
-        *satirlar[i].second = new QLabel(Mesaj);
+        *satirlar[i].second = new NumberLabel(Mesaj);
         (*satirlar[i].second)->setObjectName(adlar[i]);
         (*satirlar[i].second)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         toplamlar->addWidget(new QLabel(satirlar[i].first, Mesaj), i, 0);

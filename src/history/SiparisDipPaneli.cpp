@@ -2,6 +2,7 @@
 
 #include "history/SiparisToplam.h"
 #include "model/TSiparisDipAyrinti.h"
+#include "widgets/NumberLabel.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -18,7 +19,7 @@ namespace {
 // Value labels show an ampersand as it is, never as a shortcut mark.
 QLabel *degerEtiketi(const char *ad, QWidget *parent, Qt::Alignment hiza = Qt::AlignLeft | Qt::AlignVCenter)
 {
-    auto *l = new QLabel(parent);
+    auto *l = new NumberLabel(parent);
     l->setObjectName(QLatin1String(ad));
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(hiza);

@@ -1,6 +1,7 @@
 #include "widgets/GridDelegate.h"
 
 #include "widgets/GridColumnModel.h"
+#include "widgets/NumberFit.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -77,8 +78,9 @@ void GridDelegate::paintGroupFooter(QPainter *painter, const QStyleOptionViewIte
 {
     painter->fillRect(option.rect, m_styles->footerBackground);
     painter->setPen(m_styles->text);
-    painter->drawText(option.rect.adjusted(kTextPadding, 0, -kTextPadding, 0), Qt::AlignRight | Qt::AlignVCenter,
-                      index.data().toString());
+    const QRect area = option.rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
+    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter,
+                      fitNumber(index.data().toString(), option.fontMetrics, area.width()));
 }
 
 void GridDelegate::paintData(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -122,6 +124,8 @@ void GridDelegate::paintData(QPainter *painter, const QStyleOptionViewItem &opti
     int flags = int(column.alignment);
     QString text = index.data().toString();
     const QRect area = option.rect.adjusted(kTextPadding, 1, -kTextPadding, -1);
+    if (column.kind != ColumnKind::Memo)
+        text = fitNumber(text, option.fontMetrics, area.width());
     if (column.kind == ColumnKind::Text)
         text = option.fontMetrics.elidedText(text, Qt::ElideRight, area.width());
     else

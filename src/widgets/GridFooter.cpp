@@ -1,5 +1,7 @@
 #include "widgets/GridFooter.h"
 
+#include "widgets/NumberFit.h"
+
 #include <QHeaderView>
 #include <QPainter>
 
@@ -36,6 +38,7 @@ void GridFooter::paintEvent(QPaintEvent *)
         if (m_header->isSectionHidden(column))
             continue;
         const QRect cell(offset + m_header->sectionViewportPosition(column), 0, m_header->sectionSize(column), height());
-        painter.drawText(cell.adjusted(4, 0, -4, 0), Qt::AlignRight | Qt::AlignVCenter, it.value());
+        const QRect area = cell.adjusted(4, 0, -4, 0);
+        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, fitNumber(it.value(), fontMetrics(), area.width()));
     }
 }

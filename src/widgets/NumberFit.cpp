@@ -1,0 +1,33 @@
+#include "widgets/NumberFit.h"
+
+#include <QFontMetrics>
+
+bool looksLikeNumber(const QString &text)
+{
+    // Digits with the grouping and decimal marks, a sign, and a per cent sign after; blanks allowed
+    // between groups. A code such as "AB-12" is not a figure and keeps its usual elision.
+    bool digit = false;
+    const QString trimmed = text.trimmed();
+    for (qsizetype i = 0; i < trimmed.size(); ++i) {
+        const QChar c = trimmed.at(i);
+        if (c.isDigit())
+            digit = true;
+        else if (c == u'-' || c == u'+') {
+            if (i != 0)
+                return false;
+        } else if (c == u'%') {
+            if (i != trimmed.size() - 1)
+                return false;
+        } else if (c != u'.' && c != u',' && c != u' ' && c != QChar(0x00A0))
+            return false;
+    }
+    return digit;
+}
+
+QString fitNumber(const QString &text, const QFontMetrics &metrics, int width)
+{
+    if (metrics.horizontalAdvance(text) <= width || !looksLikeNumber(text))
+        return text;
+    const int hash = qMax(1, metrics.horizontalAdvance(u'#'));
+    return QString(qMax(1, width / hash), u'#');
+}
