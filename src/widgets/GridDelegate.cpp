@@ -21,6 +21,22 @@ QRect centredSquare(const QRect &area, int side)
     return QRect(area.center().x() - side / 2 + 1, area.center().y() - side / 2 + 1, side, side);
 }
 
+// Numbers, not digit codes such as barcodes, which are kept as text and elided like any text.
+bool isFigure(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 GridDelegate::GridDelegate(const GridColumnModel *columns, const GridStyles *styles, QObject *parent)
@@ -80,7 +96,7 @@ void GridDelegate::paintGroupFooter(QPainter *painter, const QStyleOptionViewIte
     painter->setPen(m_styles->text);
     const QRect area = option.rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
     painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter,
-                      fitNumber(index.data().toString(), option.fontMetrics, area.width()));
+                      fitFigure(index.data().toString(), option.fontMetrics, area.width()));
 }
 
 void GridDelegate::paintData(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -124,8 +140,8 @@ void GridDelegate::paintData(QPainter *painter, const QStyleOptionViewItem &opti
     int flags = int(column.alignment);
     QString text = index.data().toString();
     const QRect area = option.rect.adjusted(kTextPadding, 1, -kTextPadding, -1);
-    if (column.kind != ColumnKind::Memo)
-        text = fitNumber(text, option.fontMetrics, area.width());
+    if (isFigure(index.data(GridRole::Raw)))
+        text = fitFigure(text, option.fontMetrics, area.width());
     if (column.kind == ColumnKind::Text)
         text = option.fontMetrics.elidedText(text, Qt::ElideRight, area.width());
     else

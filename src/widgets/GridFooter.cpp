@@ -39,6 +39,6 @@ void GridFooter::paintEvent(QPaintEvent *)
             continue;
         const QRect cell(offset + m_header->sectionViewportPosition(column), 0, m_header->sectionSize(column), height());
         const QRect area = cell.adjusted(4, 0, -4, 0);
-        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, fitNumber(it.value(), fontMetrics(), area.width()));
+        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, fitFigure(it.value(), fontMetrics(), area.width()));
     }
 }

@@ -24,10 +24,15 @@ bool looksLikeNumber(const QString &text)
     return digit;
 }
 
-QString fitNumber(const QString &text, const QFontMetrics &metrics, int width)
+QString fitFigure(const QString &figure, const QFontMetrics &metrics, int width)
 {
-    if (metrics.horizontalAdvance(text) <= width || !looksLikeNumber(text))
-        return text;
+    if (metrics.horizontalAdvance(figure) <= width)
+        return figure;
     const int hash = qMax(1, metrics.horizontalAdvance(u'#'));
     return QString(qMax(1, width / hash), u'#');
+}
+
+QString fitNumber(const QString &text, const QFontMetrics &metrics, int width)
+{
+    return looksLikeNumber(text) ? fitFigure(text, metrics, width) : text;
 }

@@ -6,6 +6,10 @@ class QFontMetrics;
 
 // A figure is shown whole or not at all. One that does not fit its width becomes a row of "#", as
 // spreadsheets show it, so that a cell or label cut at the edge never shows "1,50" for 1.171,50.
-// Text that is not a figure is returned as it is (the caller elides or wraps it as usual).
+QString fitFigure(const QString &figure, const QFontMetrics &metrics, int width);
+
+// For text that may or may not be a figure: text that is not one is returned as it is (the caller
+// elides or wraps it as usual). A code made of digits, such as a barcode, reads as a figure here, so
+// where the value's type is known, ask fitFigure for numbers only.
 bool looksLikeNumber(const QString &text);
 QString fitNumber(const QString &text, const QFontMetrics &metrics, int width);
