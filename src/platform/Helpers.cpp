@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 QString BelgelerKlasoruAl()
 {
     const QString folder = platform::sources().documentsRoot();
-    return folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+    return folder.isEmpty() ? QString() : QDir::toNativeSeparators(QDir::cleanPath(folder));
 }
 
 QString UrlKodla(const QString &text)

@@ -56,7 +56,8 @@ QString AyarKlasoruAl()
     QDir dir(folder);
     if (!dir.exists())
         QDir(QDir::cleanPath(root)).mkdir(kFolderName);
-    return folder;
+    // With the system's own separators on Windows: "C:\Users\bayi\AppData\Roaming\tolvarb2b".
+    return QDir::toNativeSeparators(folder);
 }
 
 QString DiskSeriNoAl()

@@ -24,6 +24,8 @@ namespace {
 
 // What the probe printed under Wine; the Windows sources read it back through the routines below.
 QHash<QString, QString> g_answers;
+// Longer than the 15 characters the name is first asked with.
+const QString kLongUser = u"bayi_kullanicisi_uzun"_s;
 QString g_diskAnswer = u"disk"_s;
 
 std::wstring answer(const QString &name)
@@ -60,6 +62,9 @@ private slots:
         // No runtime or browser engine downloads in a throwaway prefix, and no display needed.
         m_env.insert(u"WINEDLLOVERRIDES"_s, u"mscoree,mshtml="_s);
         m_env.remove(u"DISPLAY"_s);
+        // Wine names the Windows user after the Unix one.
+        m_env.insert(u"USER"_s, kLongUser);
+        m_env.insert(u"LOGNAME"_s, kLongUser);
 
         // The first command creates the prefix.
         const QStringList shell = wine({u"cmd"_s, u"/c"_s, u"echo %COMPUTERNAME%& echo %USERNAME%& echo %APPDATA%"_s});
@@ -100,6 +105,7 @@ private slots:
         QTest::addColumn<QString>("expected");
         for (const QString &name : {u"computer"_s, u"user"_s, u"appdata"_s, u"documents"_s, u"ie"_s, u"chrome"_s})
             QTest::newRow(qPrintable(name)) << name << m_reported.value(name);
+        QTest::newRow("user name of 21 characters whole") << u"user"_s << kLongUser;
         QTest::newRow("disk serial of the first disk") << u"disk"_s << u"WINEHDISK"_s;
         QTest::newRow("no such disk: empty") << u"disk_absent"_s << QString();
     }
