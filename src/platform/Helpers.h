@@ -9,7 +9,8 @@
 QString BelgelerKlasoruAl();
 // The whole address percent-encoded where it must be, its scheme, host, path and query kept.
 QString UrlKodla(const QString &text);
-// Full path of a Chrome or Chromium program, or empty.
+// Full path of the Chrome program (on Windows, in its usual install places), or empty.
 QString ChromeYoluAl();
-// Major version of the embedded browser engine; 0 when the program is built without one.
+// Major version of the browser that may show pages inside the program: Internet Explorer's on
+// Windows, the embedded engine's elsewhere; 0 when there is none.
 int IEVersiyonAl();

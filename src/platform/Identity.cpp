@@ -3,7 +3,6 @@
 #include "platform/Sources.h"
 
 #include <QDir>
-#include <QHostAddress>
 
 using namespace Qt::StringLiterals;
 
@@ -45,13 +44,7 @@ QString KullaniciAdiAl()
 
 QString IcipAl()
 {
-    const platform::Sources &system = platform::sources();
-    const QList<QHostAddress> addresses = system.resolve(system.hostName());
-    for (const QHostAddress &address : addresses) {
-        if (address.protocol() == QAbstractSocket::IPv4Protocol)
-            return address.toString();
-    }
-    return u"127.0.0.1"_s;
+    return platform::sources().localIpv4();
 }
 
 QString AyarKlasoruAl()
@@ -63,7 +56,8 @@ QString AyarKlasoruAl()
     QDir dir(folder);
     if (!dir.exists())
         QDir(QDir::cleanPath(root)).mkdir(kFolderName);
-    return folder;
+    // With the system's own separators on Windows: "C:\Users\bayi\AppData\Roaming\tolvarb2b".
+    return QDir::toNativeSeparators(folder);
 }
 
 QString DiskSeriNoAl()

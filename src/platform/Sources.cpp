@@ -1,12 +1,19 @@
 #include "platform/Sources.h"
 
 #include "platform/DiskSerials.h"
+#ifdef Q_OS_WIN
+#include "platform/windows/WindowsSources.h"
+#endif
 
 #include <QFileInfo>
 #include <QHostInfo>
 #include <QNetworkInterface>
 #include <QStandardPaths>
 #include <QSysInfo>
+
+#ifdef TOLVAR_HAVE_WEBENGINE
+#include <QtWebEngineCore/qtwebenginecoreglobal.h>
+#endif
 
 #ifdef Q_OS_UNIX
 #include <pwd.h>
@@ -42,9 +49,23 @@ QList<QHostAddress> Sources::resolve(const QString &name) const
     return info.addresses();
 }
 
+QString Sources::localIpv4() const
+{
+    const QList<QHostAddress> addresses = resolve(hostName());
+    for (const QHostAddress &address : addresses) {
+        if (address.protocol() == QAbstractSocket::IPv4Protocol)
+            return address.toString();
+    }
+    return QStringLiteral("127.0.0.1");
+}
+
 QStringList Sources::diskSerials() const
 {
+#ifdef Q_OS_LINUX
     return readDiskSerials();
+#else
+    return {};
+#endif
 }
 
 QList<Adapter> Sources::adapters() const
@@ -83,13 +104,38 @@ QString Sources::findExecutable(const QString &name) const
     return QStandardPaths::findExecutable(name);
 }
 
+QString Sources::chromeProgram() const
+{
+    static const QStringList programs = {QStringLiteral("google-chrome"), QStringLiteral("google-chrome-stable"),
+                                         QStringLiteral("chromium"), QStringLiteral("chromium-browser")};
+    for (const QString &program : programs) {
+        const QString path = findExecutable(program);
+        if (!path.isEmpty())
+            return path;
+    }
+    return {};
+}
+
+int Sources::browserVersion() const
+{
+#ifdef TOLVAR_HAVE_WEBENGINE
+    return QString::fromLatin1(qWebEngineChromiumVersion()).section(u'.', 0, 0).toInt();
+#else
+    return 0;
+#endif
+}
+
 namespace {
 Sources *g_replacement = nullptr;
 }
 
 Sources &sources()
 {
+#ifdef Q_OS_WIN
+    static WindowsSources system;
+#else
     static Sources system;
+#endif
     return g_replacement ? *g_replacement : system;
 }
 

@@ -23,6 +23,9 @@ public:
     virtual QString userName() const;
     // Addresses the name resolves to, in the resolver's order; empty when it cannot be resolved.
     virtual QList<QHostAddress> resolve(const QString &name) const;
+    // First IPv4 address of this host, dotted, or "127.0.0.1": by default the first IPv4 answer
+    // of resolve(hostName()).
+    virtual QString localIpv4() const;
     // Serial numbers of the physical disks, first disk first; a disk without one is left out.
     virtual QStringList diskSerials() const;
     // Network adapters in the system's order, loopback left out.
@@ -33,6 +36,12 @@ public:
     virtual bool fileExists(const QString &path) const;
     // Full path of a program found on the search path, or empty.
     virtual QString findExecutable(const QString &name) const;
+    // The browser that opens the payment page: full path or empty; by default the first Chrome or
+    // Chromium program on the search path.
+    virtual QString chromeProgram() const;
+    // Major version of the browser engine that may show the payment page inside the program;
+    // by default the embedded engine's, 0 without one.
+    virtual int browserVersion() const;
 };
 
 Sources &sources();
