@@ -67,6 +67,28 @@ CartLine readLine(const QSqlQuery &q)
     return l;
 }
 
+const QStringList removalColumns = {QStringLiteral("sepetsirano"), QStringLiteral("carino"), QStringLiteral("stokno"),
+                                    QStringLiteral("miktar"), QStringLiteral("aciklama"), QStringLiteral("silen"),
+                                    QStringLiteral("tarih")};
+
+// Deletes the cart lines `where` names and records each in sepet_silme; returns the records'
+// values. The record is made of what the delete itself removed, so a line another server adds or
+// orders meanwhile is never deleted unrecorded, nor recorded without being deleted.
+QVariantList removeLines(const QSqlDatabase &db, const QString &where, const QVariantList &values,
+                         const QString &aciklama, int silen)
+{
+    QSqlQuery gone = runSql(db, QStringLiteral("DELETE FROM sepet WHERE %1 RETURNING sirano, carino, stokno, miktar")
+                                    .arg(where), values);
+    const QString at = now();
+    QVariantList rows;
+    while (gone.next())
+        rows << gone.value(0) << gone.value(1) << gone.value(2) << gone.value(3) << aciklama << silen << at;
+    gone.finish();
+    if (!rows.isEmpty())
+        insertRows(db, QStringLiteral("sepet_silme"), removalColumns, rows);
+    return rows;
+}
+
 } // namespace
 
 QList<CartLine> cartLines(const QSqlDatabase &db, int carino)
@@ -137,13 +159,10 @@ bool deleteCartLine(Store &store, const UserAccount &user, int carino, int siran
     if (!mayActFor(db, user, carino))
         return false;
     WriteTransaction transaction(db);
-    const int logged = runSql(db, QStringLiteral(
-        "INSERT INTO sepet_silme (sepetsirano, carino, stokno, miktar, aciklama, silen, tarih)"
-        " SELECT sirano, carino, stokno, miktar, ?, ?, ? FROM sepet WHERE sirano = ? AND carino = ?"),
-        {aciklama.left(500), user.sirano, now(), sirano, carino}).numRowsAffected();
-    if (logged != 1)
+    const QVariantList gone = removeLines(db, QStringLiteral("sirano = ? AND carino = ?"), {sirano, carino},
+                                          aciklama.left(500), user.sirano);
+    if (gone.isEmpty())
         return false;
-    runSql(db, QStringLiteral("DELETE FROM sepet WHERE sirano = ?"), {sirano});
     transaction.commit();
     return true;
 }
@@ -154,13 +173,10 @@ int clearCart(Store &store, const UserAccount &user, int carino)
     if (!mayActFor(db, user, carino))
         return 0;
     WriteTransaction transaction(db);
-    runSql(db, QStringLiteral(
-        "INSERT INTO sepet_silme (sepetsirano, carino, stokno, miktar, aciklama, silen, tarih)"
-        " SELECT sirano, carino, stokno, miktar, ?, ?, ? FROM sepet WHERE carino = ?"),
-        {QStringLiteral("Tüm sepet silindi"), user.sirano, now(), carino});
-    const int removed = runSql(db, QStringLiteral("DELETE FROM sepet WHERE carino = ?"), {carino}).numRowsAffected();
+    const QVariantList gone = removeLines(db, QStringLiteral("carino = ?"), {carino},
+                                          QStringLiteral("Tüm sepet silindi"), user.sirano);
     transaction.commit();
-    return removed;
+    return int(gone.size() / removalColumns.size());
 }
 
 bool setCartSelection(Store &store, int sirano, int sec)
