@@ -77,6 +77,10 @@ const QStringList removalColumns = {QStringLiteral("sepetsirano"), QStringLitera
 QVariantList removeLines(const QSqlDatabase &db, const QString &where, const QVariantList &values,
                          const QString &aciklama, int silen)
 {
+    // Locked in the order an order locks them first, so a cart being cleared and ordered at once
+    // never deadlocks on its lines (the delete alone would take them in the table's order).
+    if (db.driverName() == u"QPSQL")
+        runSql(db, QStringLiteral("SELECT sirano FROM sepet WHERE %1 ORDER BY sirano FOR UPDATE").arg(where), values);
     QSqlQuery gone = runSql(db, QStringLiteral("DELETE FROM sepet WHERE %1 RETURNING sirano, carino, stokno, miktar")
                                     .arg(where), values);
     const QString at = now();
