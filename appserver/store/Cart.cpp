@@ -1,5 +1,6 @@
 #include "Cart.h"
 
+#include "CustomerBalances.h"
 #include "Discounts.h"
 #include "Sql.h"
 #include "WallClock.h"
@@ -77,12 +78,18 @@ const QStringList removalColumns = {QStringLiteral("sepetsirano"), QStringLitera
 QVariantList removeLines(const QSqlDatabase &db, const QString &where, const QVariantList &values,
                          const QString &aciklama, int silen)
 {
-    // Locked in the order an order locks them first, so a cart being cleared and ordered at once
-    // never deadlocks on its lines (the delete alone would take them in the table's order).
-    if (db.driverName() == u"QPSQL")
-        runSql(db, QStringLiteral("SELECT sirano FROM sepet WHERE %1 ORDER BY sirano FOR UPDATE").arg(where), values);
-    QSqlQuery gone = runSql(db, QStringLiteral("DELETE FROM sepet WHERE %1 RETURNING sirano, carino, stokno, miktar")
-                                    .arg(where), values);
+    // On PostgreSQL the lines are locked in the order an order locks them, and only those are
+    // deleted: a line committed meanwhile may already be held by an order waiting for these.
+    const QString lock = db.driverName() == u"QPSQL" ? QStringLiteral(" FOR UPDATE") : QString();
+    QSqlQuery chosen = runSql(db, QStringLiteral("SELECT sirano FROM sepet WHERE %1 ORDER BY sirano").arg(where) + lock,
+                              values);
+    QList<int> lines;
+    while (chosen.next())
+        lines.append(chosen.value(0).toInt());
+    if (lines.isEmpty())
+        return {};
+    QSqlQuery gone = runSql(db, QStringLiteral("DELETE FROM sepet WHERE sirano IN (%1)"
+                                               " RETURNING sirano, carino, stokno, miktar").arg(numberList(lines)));
     const QString at = now();
     QVariantList rows;
     while (gone.next())
