@@ -1,5 +1,6 @@
 #include "scale_out_support.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QLocalSocket>
 #include <QRegularExpression>
@@ -30,6 +31,11 @@ std::unique_ptr<ThrowawayPostgres> ThrowawayPostgres::start(const QString &sourc
     auto cluster = std::unique_ptr<ThrowawayPostgres>(new ThrowawayPostgres);
     cluster->m_url = out.left(newline);
     cluster->m_stop = out.mid(newline + 1);
+    // Should the test be killed before it stops the cluster, a watchdog stops it.
+    QProcess::startDetached(QStringLiteral("bash"),
+                            {QStringLiteral("-c"), QStringLiteral("while kill -0 %1 2>/dev/null; do sleep 1; done; { %2; } >/dev/null 2>&1")
+                                                       .arg(QCoreApplication::applicationPid())
+                                                       .arg(cluster->m_stop)});
     return cluster;
 }
 

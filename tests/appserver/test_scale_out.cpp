@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <numeric>
 #include <thread>
 
 using namespace scaleout;
