@@ -63,6 +63,7 @@ Command parseCommand(const QGuiApplication &app)
         {QStringLiteral("db"), QStringLiteral("SQLite database file or postgresql://user@host:port/db."),
          QStringLiteral("path")},
         {QStringLiteral("demo"), QStringLiteral("Fill the database with demo data.")},
+        {QStringLiteral("fixture"), QStringLiteral("Fill an empty database with the small world of the tests.")},
         {QStringLiteral("http-port"), QStringLiteral("Web host port."), QStringLiteral("port"), QStringLiteral("8080")},
         {QStringLiteral("idle-timeout"), QStringLiteral("Seconds a connection may stay silent (0: no limit)."),
          QStringLiteral("seconds"), QStringLiteral("30")},
@@ -83,6 +84,7 @@ Command parseCommand(const QGuiApplication &app)
     options.address = listenAddress(parser.value(QStringLiteral("listen")));
     options.database = parser.value(QStringLiteral("db"));
     options.demo = parser.isSet(QStringLiteral("demo"));
+    options.fixture = parser.isSet(QStringLiteral("fixture"));
     options.httpPort = portValue(parser, QStringLiteral("http-port"));
     options.rpc.idleTimeoutMs = positiveValue(parser, QStringLiteral("idle-timeout")) * 1000;
     options.rpc.maxConnections = qMax(1, positiveValue(parser, QStringLiteral("max-connections")));

@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql qt6-httpserver-dev qt6-websockets-dev
   libxlsxwriter-dev libbenchmark-dev qt6-webengine-dev
-  xvfb xauth unzip postgresql poppler-utils fonts-dejavu-core qt6-translations-l10n
+  xvfb xauth unzip postgresql haproxy poppler-utils fonts-dejavu-core qt6-translations-l10n
   # The Windows routines are cross-compiled and run under Wine in the tests; on amd64 the wine
   # command needs the 64-bit loader beside it.
   g++-mingw-w64-x86-64 wine wine64

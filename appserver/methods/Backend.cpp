@@ -4,6 +4,7 @@
 #include "appserver/demo/DemoWorld.h"
 #include "appserver/demo/Fixture.h"
 #include "appserver/store/Accounts.h"
+#include "appserver/store/StartupLock.h"
 #include "appserver/store/Store.h"
 #include "appserver/web/WebHost.h"
 
@@ -26,6 +27,10 @@ QString databaseLocation(const AppServerOptions &options)
 
 void seedAsAsked(Store &store, const AppServerOptions &options)
 {
+    if (!options.fixture && !options.demo)
+        return;
+    // Each seed looks for an empty database first; servers starting at once must not both find one.
+    const StartupLock lock(store.database(), store.backend());
     if (options.fixture)
         seedFixture(store);
     if (options.demo)

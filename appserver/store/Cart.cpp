@@ -1,5 +1,6 @@
 #include "Cart.h"
 
+#include "CustomerBalances.h"
 #include "Discounts.h"
 #include "Sql.h"
 #include "WallClock.h"
@@ -65,6 +66,38 @@ CartLine readLine(const QSqlQuery &q)
     s.durum1 = q.value(34).toInt();
     s.kalan = q.value(35).toDouble();
     return l;
+}
+
+const QStringList removalColumns = {QStringLiteral("sepetsirano"), QStringLiteral("carino"), QStringLiteral("stokno"),
+                                    QStringLiteral("miktar"), QStringLiteral("aciklama"), QStringLiteral("silen"),
+                                    QStringLiteral("tarih")};
+
+// Deletes the cart lines `where` names and records each in sepet_silme; returns the records'
+// values. The record is made of what the delete itself removed, so a line another server adds or
+// orders meanwhile is never deleted unrecorded, nor recorded without being deleted.
+QVariantList removeLines(const QSqlDatabase &db, const QString &where, const QVariantList &values,
+                         const QString &aciklama, int silen)
+{
+    // On PostgreSQL the lines are locked in the order an order locks them, and only those are
+    // deleted: a line committed meanwhile may already be held by an order waiting for these.
+    const QString lock = db.driverName() == u"QPSQL" ? QStringLiteral(" FOR UPDATE") : QString();
+    QSqlQuery chosen = runSql(db, QStringLiteral("SELECT sirano FROM sepet WHERE %1 ORDER BY sirano").arg(where) + lock,
+                              values);
+    QList<int> lines;
+    while (chosen.next())
+        lines.append(chosen.value(0).toInt());
+    if (lines.isEmpty())
+        return {};
+    QSqlQuery gone = runSql(db, QStringLiteral("DELETE FROM sepet WHERE sirano IN (%1)"
+                                               " RETURNING sirano, carino, stokno, miktar").arg(numberList(lines)));
+    const QString at = now();
+    QVariantList rows;
+    while (gone.next())
+        rows << gone.value(0) << gone.value(1) << gone.value(2) << gone.value(3) << aciklama << silen << at;
+    gone.finish();
+    if (!rows.isEmpty())
+        insertRows(db, QStringLiteral("sepet_silme"), removalColumns, rows);
+    return rows;
 }
 
 } // namespace
@@ -137,13 +170,10 @@ bool deleteCartLine(Store &store, const UserAccount &user, int carino, int siran
     if (!mayActFor(db, user, carino))
         return false;
     WriteTransaction transaction(db);
-    const int logged = runSql(db, QStringLiteral(
-        "INSERT INTO sepet_silme (sepetsirano, carino, stokno, miktar, aciklama, silen, tarih)"
-        " SELECT sirano, carino, stokno, miktar, ?, ?, ? FROM sepet WHERE sirano = ? AND carino = ?"),
-        {aciklama.left(500), user.sirano, now(), sirano, carino}).numRowsAffected();
-    if (logged != 1)
+    const QVariantList gone = removeLines(db, QStringLiteral("sirano = ? AND carino = ?"), {sirano, carino},
+                                          aciklama.left(500), user.sirano);
+    if (gone.isEmpty())
         return false;
-    runSql(db, QStringLiteral("DELETE FROM sepet WHERE sirano = ?"), {sirano});
     transaction.commit();
     return true;
 }
@@ -154,13 +184,10 @@ int clearCart(Store &store, const UserAccount &user, int carino)
     if (!mayActFor(db, user, carino))
         return 0;
     WriteTransaction transaction(db);
-    runSql(db, QStringLiteral(
-        "INSERT INTO sepet_silme (sepetsirano, carino, stokno, miktar, aciklama, silen, tarih)"
-        " SELECT sirano, carino, stokno, miktar, ?, ?, ? FROM sepet WHERE carino = ?"),
-        {QStringLiteral("Tüm sepet silindi"), user.sirano, now(), carino});
-    const int removed = runSql(db, QStringLiteral("DELETE FROM sepet WHERE carino = ?"), {carino}).numRowsAffected();
+    const QVariantList gone = removeLines(db, QStringLiteral("carino = ?"), {carino},
+                                          QStringLiteral("Tüm sepet silindi"), user.sirano);
     transaction.commit();
-    return removed;
+    return int(gone.size() / removalColumns.size());
 }
 
 bool setCartSelection(Store &store, int sirano, int sec)

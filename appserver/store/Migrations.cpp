@@ -86,14 +86,12 @@ int migrationCount(DatabaseKind backend)
 
 void migrate(const QSqlDatabase &db, DatabaseKind backend)
 {
+    // Servers starting at once on one PostgreSQL database call this under a StartupLock.
     runSql(db, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version ("
                               "version INTEGER PRIMARY KEY, applied TEXT NOT NULL)"));
     for (const QString &file : migrationFiles(backend)) {
         const int version = fileVersion(file);
         WriteTransaction transaction(db);
-        // Two servers starting on one PostgreSQL database must not run the same migration twice.
-        if (backend == DatabaseKind::PostgreSQL)
-            runSql(db, QStringLiteral("SELECT pg_advisory_xact_lock(730113)"));
         if (currentSchemaVersion(db) >= version)
             continue;
         for (const QString &statement : splitStatements(readScript(backend, file)))

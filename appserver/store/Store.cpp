@@ -2,6 +2,7 @@
 
 #include "Migrations.h"
 #include "Sql.h"
+#include "StartupLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -103,6 +104,7 @@ Store::Store(const QString &location)
         QDir().mkpath(file.absolutePath());
     }
     QSqlDatabase db = database();
+    const StartupLock lock(db, m_backend);
     migrate(db, m_backend);
 }
 
