@@ -25,3 +25,5 @@ tolvar_add_test(NAME test_history_methods SOURCES test_history_methods.cpp
 set_tests_properties(test_history_methods PROPERTIES RESOURCE_LOCK tolvar_test_pg)
 tolvar_add_test(NAME test_payment_page SOURCES test_payment_page.cpp
   LIBS tolvar_historytestsupport tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network Qt6::Sql)
+# Who may call what: workstations, scoped parameters and the budget of unknown callers.
+tolvar_add_test(NAME test_access SOURCES test_access.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Sql)
