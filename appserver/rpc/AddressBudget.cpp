@@ -26,6 +26,9 @@ bool AddressBudget::charge(const QString &address)
     if (it == m_buckets.end()) {
         if (m_buckets.size() >= m_settings.maxAddresses)
             forgetFullBuckets(now);
+        // Still full: so many addresses are spending at once that a new one waits its turn.
+        if (m_buckets.size() >= m_settings.maxAddresses)
+            return false;
         it = m_buckets.insert(address, Bucket{m_settings.burst, now});
     }
     it->tokens = refilled(*it, now);

@@ -16,7 +16,9 @@ public:
     struct Settings {
         double burst = 20;        // charges allowed at once from a fresh address
         double perSecond = 2;     // tokens that come back each second
-        qsizetype maxAddresses = 10000; // beyond this, addresses with a full bucket are forgotten
+        // Beyond this many addresses those with a full bucket are forgotten; when none is, a new
+        // address is refused until some are.
+        qsizetype maxAddresses = 10000;
     };
 
     explicit AddressBudget(Settings settings);

@@ -100,31 +100,38 @@ QByteArray run(const MethodEntry &entry, const QJsonValue &id, const QJsonArray 
 
 namespace {
 
-Reply answer(const MethodTable &methods, const QByteArray &body, const CallContext &context, QString *method,
-             int *errorCode)
+// What the call log and the metrics learn of a call.
+struct CallRecord {
+    QString method;     // the table's name once found; the wire name before
+    bool known = false; // the method exists
+    int errorCode = 0;
+};
+
+Reply answer(const MethodTable &methods, const QByteArray &body, const CallContext &context, CallRecord &call)
 {
     QJsonValue id = QJsonValue::Null;
     try {
         const wire::Request request = wire::decodeRequest(body, &id);
-        *method = request.method;
+        call.method = request.method;
         const auto entry = findMethod(methods, request.method);
-        *method = entry->name;
+        call.method = entry->name;
+        call.known = true;
         checkParams(*entry, request.params);
         if (context.gate)
             context.gate->admit(context, *entry, request.params);
         return {run(*entry, id, request.params), true};
     } catch (const wire::RpcError &error) {
-        qCDebug(lcDispatch) << "error" << error.code() << *method << error.message();
-        *errorCode = error.code();
+        qCDebug(lcDispatch) << "error" << error.code() << call.method << error.message();
+        call.errorCode = error.code();
         return {wire::encodeError(id, error.code(), error.message()), false};
     } catch (const std::exception &error) {
-        qCDebug(lcDispatch) << *method << "failed:" << error.what();
-        *errorCode = wire::ServerError;
+        qCDebug(lcDispatch) << call.method << "failed:" << error.what();
+        call.errorCode = wire::ServerError;
         return {wire::encodeError(id, wire::ServerError, QString::fromUtf8(error.what())), false};
     } catch (...) {
-        qCWarning(lcDispatch) << *method << "failed with an exception of unknown type";
-        *errorCode = wire::ServerError;
-        return {wire::encodeError(id, wire::ServerError, QStringLiteral("%1 failed").arg(*method)), false};
+        qCWarning(lcDispatch) << call.method << "failed with an exception of unknown type";
+        call.errorCode = wire::ServerError;
+        return {wire::encodeError(id, wire::ServerError, QStringLiteral("%1 failed").arg(call.method)), false};
     }
 }
 
@@ -134,12 +141,11 @@ Reply dispatchRequest(const MethodTable &methods, const QByteArray &body, const 
 {
     QElapsedTimer timer;
     timer.start();
-    QString method;
-    int errorCode = 0;
-    const Reply reply = answer(methods, body, context, &method, &errorCode);
+    CallRecord call;
+    const Reply reply = answer(methods, body, context, call);
     const qint64 micros = timer.nsecsElapsed() / 1000;
     // Names a client made up are counted together, so they cannot grow the metrics without bound.
-    const QString counted = methods.find(method) ? method : QStringLiteral("(unknown)");
+    const QString counted = call.known ? call.method : QStringLiteral("(unknown)");
     if (context.metrics)
         context.metrics->record(counted, micros, reply.ok);
     qCInfo(lcCalls).noquote() << QStringLiteral("%1 workstation=%2 peer=%3 method=%4 ms=%5 %6")
@@ -147,7 +153,7 @@ Reply dispatchRequest(const MethodTable &methods, const QByteArray &body, const 
                                           context.workstation.isEmpty() ? QStringLiteral("-")
                                                                         : QString::fromUtf8(context.workstation),
                                           context.peer, counted, QString::number(double(micros) / 1000.0, 'f', 2),
-                                          reply.ok ? QStringLiteral("ok") : QStringLiteral("error %1").arg(errorCode));
+                                          reply.ok ? QStringLiteral("ok") : QStringLiteral("error %1").arg(call.errorCode));
     return reply;
 }
 

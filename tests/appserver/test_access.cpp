@@ -1,10 +1,14 @@
 #include "appserver/demo/Fixture.h"
+#include "appserver/store/Sql.h"
+#include "appserver/store/Store.h"
+#include "appserver/store/WorkstationDirectory.h"
 #include "tests/support/RawClient.h"
 #include "tests/support/TestServer.h"
 
 #include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -59,6 +63,9 @@ private slots:
     void refusedChangesChangeNothing_data();
     void refusedChangesChangeNothing();
     void budgetSlowsGuessing();
+    void whoMayActForWhom_data();
+    void whoMayActForWhom();
+    void removedWorkstationLosesAccess();
 };
 
 void AccessTest::initTestCase()
@@ -222,6 +229,43 @@ void AccessTest::budgetSlowsGuessing()
     // Tokens come back with time.
     QTest::qWait(1100);
     QVERIFY(call(server.port(), "GUESS-LATE", u"BuyukGetir"_s, {u"GUESS-LATE"_s}).ok);
+}
+
+void AccessTest::whoMayActForWhom_data()
+{
+    QTest::addColumn<QByteArray>("workstation");
+    QTest::addColumn<int>("carino");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("dealer, own") << Dealer << 1001 << true;
+    QTest::newRow("dealer, other") << Dealer << 1002 << false;
+    QTest::newRow("dealer, none") << Dealer << 0 << false;
+    QTest::newRow("representative 1, own") << Rep1 << 1005 << true;
+    QTest::newRow("representative 1, another's") << Rep1 << 1004 << false;
+    QTest::newRow("representative 2, any") << Rep2 << 1004 << true;
+    QTest::newRow("representative 2, no such customer") << Rep2 << 9999 << false;
+    QTest::newRow("inactive dealer, own") << Inactive << 1004 << false;
+}
+
+void AccessTest::whoMayActForWhom()
+{
+    QFETCH(QByteArray, workstation);
+    QFETCH(int, carino);
+    QFETCH(bool, allowed);
+    const appserver::WorkstationDirectory directory(std::make_shared<appserver::Store>(m_server->databasePath()));
+    const std::optional<appserver::Caller> caller = directory.callerAt(QString::fromUtf8(workstation));
+    QVERIFY(caller);
+    QCOMPARE(directory.mayActFor(*caller, carino), allowed);
+}
+
+void AccessTest::removedWorkstationLosesAccess()
+{
+    QTemporaryDir dir;
+    auto store = std::make_shared<appserver::Store>(dir.filePath(u"removed.db"_s));
+    appserver::seedFixture(*store);
+    const appserver::WorkstationDirectory directory(store, 200);
+    QVERIFY(directory.callerAt(QString::fromUtf8(Dealer)));
+    appserver::runSql(store->database(), u"DELETE FROM istasyon WHERE bilgisayarid = ?"_s, {QString::fromUtf8(Dealer)});
+    QTRY_VERIFY_WITH_TIMEOUT(!directory.callerAt(QString::fromUtf8(Dealer)), 1000);
 }
 
 QTEST_GUILESS_MAIN(AccessTest)

@@ -260,25 +260,39 @@ private slots:
         }
     }
 
-    // Against a server that checks its callers, every operation a dealer's client makes for its own
-    // customer passes; only those that name another machine are turned away.
-    void aDealersOperationsPassTheChecks_data() { everyOperationIsUnderstoodByTheServer_data(); }
+    // Against a server that checks its callers, every operation a client makes for a customer its
+    // user may act for passes; only those that name another machine are turned away.
+    void operationsPassTheChecks_data()
+    {
+        using namespace appserver::fixture;
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("machineId");
+        QTest::addColumn<int>("carino");
+        for (const auto &[who, login, carino] : {std::tuple{"dealer", dealer0, 0}, std::tuple{"representative 1", representative1, 1002}}) {
+            for (int i = 0; i < operations().size(); ++i)
+                QTest::addRow("%s: %s", who, operations()[i].first) << i << QString::fromUtf16(login.machineId) << carino;
+        }
+    }
 
-    void aDealersOperationsPassTheChecks()
+    void operationsPassTheChecks()
     {
         QFETCH(int, index);
+        QFETCH(QString, machineId);
+        QFETCH(int, carino);
         const QString name = QString::fromLatin1(operations()[index].first);
         const bool namesAnotherMachine = name.startsWith(u"Mail") || name == u"BuyukGetir" || name == u"MobilCariBilgisiGetir";
         checking->setClientEnvironment();
         const auto restore = qScopeGuard([this] { server->setClientEnvironment(); });
-        Workstation here(QString::fromUtf16(appserver::fixture::dealer0.machineId));
+        Workstation here(machineId);
         Connection bagc;
         TSonucBilgisi session;
         {
             FrameA frame(bagc, 0);
             session.Kopyala(*frame.proxy().BuyukGetir(BilgisayarIdAl()));
         }
-        QCOMPARE(session.CARINO(), appserver::fixture::dealer0.carino);
+        QVERIFY(session.Varmi());
+        if (carino != 0)
+            session.setCARINO(carino); // the customer the representative chose
         QString refusal;
         try {
             FrameC frame(bagc);
