@@ -1,5 +1,7 @@
 #include "appserver/AppServer.h"
 
+#include "appserver/rpc/CallGate.h"
+#include "appserver/rpc/CallMetrics.h"
 #include "appserver/rpc/HealthMethods.h"
 #include "appserver/rpc/MethodTable.h"
 #include "appserver/rpc/RpcServer.h"
@@ -13,10 +15,25 @@
 
 namespace appserver {
 
+namespace {
+
+// A method that says nothing about who may call it would be open to every caller.
+void requireAccessRules(const MethodTable &methods)
+{
+    for (const QString &name : methods.names()) {
+        if (!methods.find(name)->access)
+            throw std::runtime_error("Method " + name.toStdString() + " declares no access rule");
+    }
+}
+
+} // namespace
+
 AppServer::AppServer(AppServerOptions options)
     : m_options(std::move(options))
     , m_methods(std::make_shared<MethodTable>())
 {
+    if (!m_options.rpc.metrics)
+        m_options.rpc.metrics = std::make_shared<CallMetrics>();
     registerHealthMethods(*m_methods);
     std::promise<QEventLoop *> started;
     std::future<QEventLoop *> loop = started.get_future();
@@ -49,6 +66,13 @@ void AppServer::start()
         m_backend->registerMethods(*m_methods);
         m_httpPort = m_backend->httpPort();
     });
+    try {
+        requireAccessRules(*m_methods);
+    } catch (...) {
+        stop();
+        throw;
+    }
+    m_options.rpc.gate = std::make_shared<CallGate>(m_backend->callers(), m_options.trustNetwork);
     m_rpc = std::make_unique<RpcServer>(m_methods, m_options.rpc);
     if (!m_rpc->listen(m_options.address, m_options.port)) {
         const QString why = QStringLiteral("Cannot listen on %1 port %2: %3")

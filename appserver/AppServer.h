@@ -10,6 +10,7 @@ class QEventLoop;
 
 namespace appserver {
 
+class CallMetrics;
 class MethodTable;
 class RpcServer;
 
@@ -30,6 +31,7 @@ public:
     quint16 httpPort() const { return m_httpPort; }
     // For replacing a handler while the server runs.
     MethodTable &methods() { return *m_methods; }
+    const CallMetrics &metrics() const { return *m_options.rpc.metrics; }
 
 private:
     void runOnServiceThread(const std::function<void()> &work);

@@ -3,6 +3,7 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 
 #include <cstdio>
 
@@ -49,6 +50,7 @@ struct Command {
     QString workstation; // --add-workstation: register it and end
     QString user;
     bool outbox = false; // --outbox: list the outbox and end
+    QString backup;      // --backup: copy the SQLite database there and end
 };
 
 Command parseCommand(const QGuiApplication &app)
@@ -75,6 +77,13 @@ Command parseCommand(const QGuiApplication &app)
         {QStringLiteral("user"), QStringLiteral("The user --add-workstation registers the machine for."),
          QStringLiteral("name")},
         {QStringLiteral("outbox"), QStringLiteral("List the mails and requests kept for the staff, then end.")},
+        {QStringLiteral("trust-network"),
+         QStringLiteral("Let every caller call every method for any customer, as before workstations were "
+                        "checked. Only for a closed LAN where every machine is trusted.")},
+        {QStringLiteral("log-calls"),
+         QStringLiteral("Log one line per call (time, workstation, peer, method, duration, outcome) to stderr.")},
+        {QStringLiteral("backup"), QStringLiteral("Copy the SQLite database to FILE while it may be in use, then end."),
+         QStringLiteral("file")},
     });
     parser.process(app);
 
@@ -91,6 +100,10 @@ Command parseCommand(const QGuiApplication &app)
     command.workstation = parser.value(QStringLiteral("add-workstation"));
     command.user = parser.value(QStringLiteral("user"));
     command.outbox = parser.isSet(QStringLiteral("outbox"));
+    command.backup = parser.value(QStringLiteral("backup"));
+    options.trustNetwork = parser.isSet(QStringLiteral("trust-network"));
+    if (parser.isSet(QStringLiteral("log-calls")))
+        QLoggingCategory::setFilterRules(QStringLiteral("tolvar.rpc.calls.info=true"));
     if (parser.isSet(QStringLiteral("add-workstation"))) {
         if (command.user.trimmed().isEmpty())
             fail(QStringLiteral("--add-workstation needs --user NAME"));
@@ -127,6 +140,18 @@ int listOutbox(const Command &command)
     return 0;
 }
 
+int backup(const Command &command)
+{
+    try {
+        appserver::backupDatabase(command.options, command.backup);
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "tolvar-appserver: %s\n", error.what());
+        return 1;
+    }
+    std::printf("tolvar-appserver: database copied to %s\n", qPrintable(command.backup));
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -142,6 +167,8 @@ int main(int argc, char *argv[])
         return addWorkstation(command);
     if (command.outbox)
         return listOutbox(command);
+    if (!command.backup.isEmpty())
+        return backup(command);
     appserver::AppServer server(command.options);
     try {
         server.start();

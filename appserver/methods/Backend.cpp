@@ -4,8 +4,10 @@
 #include "appserver/demo/DemoWorld.h"
 #include "appserver/demo/Fixture.h"
 #include "appserver/store/Accounts.h"
+#include "appserver/store/Backup.h"
 #include "appserver/store/StartupLock.h"
 #include "appserver/store/Store.h"
+#include "appserver/store/WorkstationDirectory.h"
 #include "appserver/web/WebHost.h"
 
 namespace appserver {
@@ -46,12 +48,17 @@ public:
         seedAsAsked(*m_store, options);
         m_options.programVersion = environmentNumber("TOLVAR_PROGRAM_VERSION", m_options.programVersion);
         m_options.maxSearchRows = environmentNumber("TOLVAR_SEARCH_LIMIT", m_options.maxSearchRows);
-        m_web = std::make_unique<WebHost>(m_store, WebOptions{qEnvironmentVariable("TOLVAR_INSTALLER_FILE")});
+        m_web = std::make_unique<WebHost>(m_store, WebOptions{.installerFile = qEnvironmentVariable("TOLVAR_INSTALLER_FILE"),
+                                                              .metrics = options.rpc.metrics});
         m_web->listen(options.address, options.httpPort);
     }
 
     void registerMethods(MethodTable &table) override { appserver::registerMethods(table, m_store, m_options); }
     quint16 httpPort() const override { return m_web->port(); }
+    std::shared_ptr<const CallerDirectory> callers() const override
+    {
+        return std::make_shared<WorkstationDirectory>(m_store);
+    }
 
 private:
     std::shared_ptr<Store> m_store;
@@ -66,6 +73,12 @@ void addWorkstation(const AppServerOptions &options, const QString &machineId, c
     Store store(databaseLocation(options));
     seedAsAsked(store, options);
     registerWorkstation(store, machineId, userName);
+}
+
+void backupDatabase(const AppServerOptions &options, const QString &target)
+{
+    Store store(databaseLocation(options));
+    backupDatabase(store, target);
 }
 
 std::unique_ptr<Backend> makeBackend(const AppServerOptions &options)

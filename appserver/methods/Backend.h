@@ -8,6 +8,7 @@
 
 namespace appserver {
 
+class CallerDirectory;
 class MethodTable;
 
 struct AppServerOptions {
@@ -17,6 +18,7 @@ struct AppServerOptions {
     bool demo = false;          // fill the database with the demo world
     bool fixture = false;       // fill it with the small world the tests expect
     quint16 httpPort = 8080;    // web host; 0: any free port
+    bool trustNetwork = false;  // every caller may call every method (a closed LAN only)
     RpcServerOptions rpc = {};
 };
 
@@ -32,9 +34,12 @@ public:
     virtual void registerMethods(MethodTable &table) = 0;
     // The web host's port once started; 0 when there is none.
     virtual quint16 httpPort() const { return 0; }
+    // Who the workstations are, for admitting calls; nullptr when the backend knows none.
+    virtual std::shared_ptr<const CallerDirectory> callers() const { return nullptr; }
 };
 
-// Opens (and seeds, as the options ask) the store and starts the web host; throws
+// Opens (and seeds, as the options ask) the store and starts the web host (serving the metrics
+// in options.rpc.metrics); throws
 // std::runtime_error with a clear text when it cannot.
 std::unique_ptr<Backend> makeBackend(const AppServerOptions &options);
 
@@ -42,5 +47,9 @@ std::unique_ptr<Backend> makeBackend(const AppServerOptions &options);
 // name, seeding it first as they ask, and returns. Defined beside makeBackend; throws an
 // exception with the reason (std::invalid_argument for an unknown user or an empty identifier).
 void addWorkstation(const AppServerOptions &options, const QString &machineId, const QString &userName);
+
+// Copies the SQLite database the options name to `target` while it may be in use. Throws
+// std::runtime_error with the reason.
+void backupDatabase(const AppServerOptions &options, const QString &target);
 
 } // namespace appserver

@@ -27,12 +27,14 @@ void addCartMethods(MethodTable &table, const std::shared_ptr<Store> &store)
 {
     using wire::Type;
     table.add({.name = QStringLiteral("SepetVer2"),
+               .access = Access::registered({{0, Scoped::Customer}}),
                .params = {Type::Integer},
                .result = Type::DataPacket,
                .handler = [store](const QJsonArray &p) {
                    return MethodResult{packets::cart(cartLines(store->database(), intParam(p, 0)))};
                }});
     table.add({.name = QStringLiteral("SepetEkle2"),
+               .access = Access::registered({{0, Scoped::Session}, {1, Scoped::Customer}}),
                .params = cartLineParams,
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) {
@@ -41,6 +43,7 @@ void addCartMethods(MethodTable &table, const std::shared_ptr<Store> &store)
                    return MethodResult{done ? 1 : 0};
                }});
     table.add({.name = QStringLiteral("SepetGuncelle2"),
+               .access = Access::registered({{0, Scoped::Session}, {1, Scoped::Customer}, {10, Scoped::CartLine}}),
                .params = cartLineParams,
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) {
@@ -49,6 +52,7 @@ void addCartMethods(MethodTable &table, const std::shared_ptr<Store> &store)
                    return MethodResult{done ? 1 : 0};
                }});
     table.add({.name = QStringLiteral("SepetSatirSil"),
+               .access = Access::registered({{0, Scoped::Session}, {1, Scoped::CartLine}}),
                .params = {Type::Record, Type::Integer, Type::String},
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) {
@@ -59,6 +63,7 @@ void addCartMethods(MethodTable &table, const std::shared_ptr<Store> &store)
                    return MethodResult{done ? 1 : 0};
                }});
     table.add({.name = QStringLiteral("SepetHepsiniSil"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record},
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) {
@@ -67,6 +72,7 @@ void addCartMethods(MethodTable &table, const std::shared_ptr<Store> &store)
                    return MethodResult{sender ? clearCart(*store, *sender, session->CARINO()) : 0};
                }});
     table.add({.name = QStringLiteral("SepetSecimGuncelle"),
+               .access = Access::registered({{0, Scoped::CartLine}}),
                .params = {Type::Integer, Type::Integer},
                .handler = [store](const QJsonArray &p) {
                    // The caller learns only success or failure, so a refusal must be a failure.

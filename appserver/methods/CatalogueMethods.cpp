@@ -29,6 +29,7 @@ void addCatalogueMethods(MethodTable &table, const std::shared_ptr<Store> &store
     using wire::Type;
     const int maxRows = options.maxSearchRows;
     table.add({.name = QStringLiteral("StokAraGetirVendrik"),
+               .access = Access::registered({{1, Scoped::Session}}),
                .params = {Type::String, Type::Record},
                .result = Type::DataPacket,
                .handler = [store, maxRows](const QJsonArray &p) {
@@ -36,6 +37,7 @@ void addCatalogueMethods(MethodTable &table, const std::shared_ptr<Store> &store
                    return MethodResult{packets::stockList(searchStock(*store, stringParam(p, 0), maxRows), discounts)};
                }});
     table.add({.name = QStringLiteral("ResimVer5"),
+               .access = Access::registered(),
                .params = {Type::Integer},
                .outs = {Type::Int64},
                .result = Type::Stream,
@@ -44,6 +46,7 @@ void addCatalogueMethods(MethodTable &table, const std::shared_ptr<Store> &store
                    return MethodResult{QString::fromLatin1(jpeg.toBase64()), {qint64(jpeg.size())}};
                }});
     table.add({.name = QStringLiteral("StokHareketVer"),
+               .access = Access::registered({{0, Scoped::Customer}}),
                .params = {Type::Integer, Type::Integer},
                .result = Type::DataPacket,
                .handler = [store](const QJsonArray &p) {

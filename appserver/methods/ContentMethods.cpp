@@ -16,6 +16,7 @@ constexpr int typeWithoutCampaigns = 4;
 void addBanner(MethodTable &table, const std::shared_ptr<Store> &store, const QString &name, BannerPlace place)
 {
     table.add({.name = name,
+               .access = Access::registered(),
                .outs = {wire::Type::Int64},
                .result = wire::Type::Stream,
                .handler = [store, place](const QJsonArray &) { return streamResult(bannerPicture(store->database(), place)); }});
@@ -44,6 +45,7 @@ void addContentMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
     using wire::Type;
     const int maxRows = options.maxSearchRows;
     table.add({.name = QStringLiteral("YenilerVer2"),
+               .access = Access::registered({{0, Scoped::CustomerOrNone}}),
                .params = {Type::Integer},
                .result = Type::DataPacket,
                .handler = [store, maxRows](const QJsonArray &p) {
@@ -51,6 +53,7 @@ void addContentMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
                    return MethodResult{packets::stockList(newStockItems(db, maxRows), CustomerDiscounts::load(db, intParam(p, 0)))};
                }});
     table.add({.name = QStringLiteral("KampanyaliVer2"),
+               .access = Access::registered({{0, Scoped::CustomerOrNone}}),
                .params = {Type::Integer, Type::Integer},
                .result = Type::DataPacket,
                .handler = [store, maxRows](const QJsonArray &p) {
@@ -60,16 +63,19 @@ void addContentMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
                    return MethodResult{packets::campaignStocks(items, CustomerDiscounts::load(db, intParam(p, 0)))};
                }});
     table.add({.name = QStringLiteral("AcilisEkranlarVer2"),
+               .access = Access::registered(),
                .result = Type::Record,
                .handler = [store](const QJsonArray &) {
                    return MethodResult{packets::screensRecord(screens(store->database(), ScreenKind::Announcement))};
                }});
     table.add({.name = QStringLiteral("AcilisReklamAdet"),
+               .access = Access::registered(),
                .result = Type::Integer,
                .handler = [store](const QJsonArray &) {
                    return MethodResult{screenCount(store->database(), ScreenKind::Advertisement)};
                }});
     table.add({.name = QStringLiteral("AcilisREklamVer"),
+               .access = Access::registered(),
                .params = {Type::Integer},
                .result = Type::Record,
                .handler = [store](const QJsonArray &p) {
@@ -78,12 +84,14 @@ void addContentMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
                    return MethodResult{screen ? QJsonValue(packets::screenRecord(*screen)) : QJsonValue()};
                }});
     table.add({.name = QStringLiteral("KayanYaziGetir"),
+               .access = Access::registered(),
                .result = Type::String,
                .handler = [store](const QJsonArray &) { return MethodResult{scrollingText(store->database())}; }});
     addBanner(table, store, QStringLiteral("BannerResimVer"), BannerPlace::Header);
     addBanner(table, store, QStringLiteral("BannerResimVer2"), BannerPlace::Top);
     addBanner(table, store, QStringLiteral("BannerResimVer3"), BannerPlace::Bottom);
     table.add({.name = QStringLiteral("BalonGetir"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record},
                .result = Type::Reader,
                .handler = [store, maxRows](const QJsonArray &p) {

@@ -34,6 +34,7 @@ void addCustomerMethods(MethodTable &table, const std::shared_ptr<Store> &store,
     using wire::Type;
     const int maxRows = options.maxSearchRows;
     table.add({.name = QStringLiteral("CariAra"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record, Type::String},
                .result = Type::Reader,
                .handler = [store, maxRows](const QJsonArray &p) {
@@ -41,6 +42,7 @@ void addCustomerMethods(MethodTable &table, const std::shared_ptr<Store> &store,
                    return MethodResult{packets::customers(searchCustomers(*store, scope, stringParam(p, 1), maxRows))};
                }});
     table.add({.name = QStringLiteral("CariSepetVer"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record, Type::Integer},
                .result = Type::Reader,
                .handler = [store, maxRows](const QJsonArray &p) {
@@ -48,6 +50,7 @@ void addCustomerMethods(MethodTable &table, const std::shared_ptr<Store> &store,
                    return MethodResult{packets::customers(customersByKind(*store, scope, intParam(p, 1), maxRows))};
                }});
     table.add({.name = QStringLiteral("SepetSayisi"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record},
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) {
@@ -55,6 +58,7 @@ void addCustomerMethods(MethodTable &table, const std::shared_ptr<Store> &store,
                    return MethodResult{customersWithCart(db, scopeOf(db, p.at(0)))};
                }});
     table.add({.name = QStringLiteral("TusSonuclariVer"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record},
                .result = Type::Record,
                .handler = [store](const QJsonArray &p) {

@@ -59,18 +59,21 @@ void addHistoryMethods(MethodTable &table, const std::shared_ptr<Store> &store)
 {
     using wire::Type;
     table.add({.name = QStringLiteral("OncekiSiparisler"),
+               .access = Access::registered({{0, Scoped::Customer}}),
                .params = {Type::Integer},
                .result = Type::Reader,
                .handler = [store](const QJsonArray &p) {
                    return MethodResult{packets::previousOrders(previousOrders(store->database(), intParam(p, 0)))};
                }});
     table.add({.name = QStringLiteral("SiparisAyrintisi2"),
+               .access = Access::registered({{0, Scoped::CustomerOrNone}, {1, Scoped::Order}}),
                .params = {Type::Integer, Type::Integer},
                .result = Type::Reader,
                .handler = [store](const QJsonArray &p) {
                    return MethodResult{packets::orderLines(orderLines(store->database(), intParam(p, 0), intParam(p, 1)))};
                }});
     table.add({.name = QStringLiteral("SiparisAytintisiDip"),
+               .access = Access::registered({{0, Scoped::CustomerOrNone}, {1, Scoped::Order}}),
                .params = {Type::Integer, Type::Integer},
                .result = Type::Record,
                .handler = [store](const QJsonArray &p) {
@@ -78,30 +81,35 @@ void addHistoryMethods(MethodTable &table, const std::shared_ptr<Store> &store)
                    return MethodResult{footerJson(orderFooter(store->database(), intParam(p, 0), intParam(p, 1)))};
                }});
     table.add({.name = QStringLiteral("BakiyelerVer2"),
+               .access = Access::registered({{0, Scoped::Customer}}),
                .params = {Type::Integer},
                .result = Type::Reader,
                .handler = [store](const QJsonArray &p) {
                    return MethodResult{packets::orderLines(openBalances(store->database(), intParam(p, 0)))};
                }});
     table.add({.name = QStringLiteral("TumSiparislerVer"),
+               .access = Access::registered({{0, Scoped::Customer}}),
                .params = {Type::Integer, Type::Integer},
                .result = Type::Reader,
                .handler = [store](const QJsonArray &p) {
                    return MethodResult{packets::orderLines(allOrderLines(store->database(), intParam(p, 0), intParam(p, 1)))};
                }});
     table.add({.name = QStringLiteral("BakiyeDuzenle"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = balanceParams,
                .result = Type::Integer,
                .handler = balanceHandler(store, [](Store &s, const UserAccount &u, const BalanceRequest &r, const QJsonArray &) {
                    return deleteBalance(s, u, r);
                })});
     table.add({.name = QStringLiteral("BakiyeDegistir"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = balanceParams,
                .result = Type::Integer,
                .handler = balanceHandler(store, [](Store &s, const UserAccount &u, const BalanceRequest &r, const QJsonArray &) {
                    return changeBalance(s, u, r);
                })});
     table.add({.name = QStringLiteral("BakiyeFiyatDegistir"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = balanceParams + QList<Type>{Type::Double, Type::Double},
                .result = Type::Integer,
                .handler = balanceHandler(store, [](Store &s, const UserAccount &u, const BalanceRequest &r, const QJsonArray &p) {

@@ -81,16 +81,19 @@ void addMessagingMethods(MethodTable &table, const std::shared_ptr<Store> &store
 {
     using wire::Type;
     table.add({.name = QStringLiteral("MobilCariBilgisiGetir"),
+               .access = Access::registered({{1, Scoped::Workstation}}),
                .params = {Type::Integer, Type::String},
                .result = Type::Record,
                .handler = [store](const QJsonArray &p) { return MethodResult{customerCard(*store, stringParam(p, 1))}; }});
     table.add({.name = QStringLiteral("MailGonserCari"),
+               .access = Access::registered({{0, Scoped::Workstation}}),
                .params = mailParams,
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) {
                    return MethodResult{keep(*store, QStringLiteral("Şifre Değiştirme İsteği"), p)};
                }});
     table.add({.name = QStringLiteral("MailGonserCariNormal"),
+               .access = Access::registered({{0, Scoped::Workstation}}),
                .params = mailParams + QList<Type>{Type::String},
                .result = Type::Integer,
                .handler = [store](const QJsonArray &p) { return MethodResult{keep(*store, QStringLiteral("Mail"), p)}; }});

@@ -79,12 +79,14 @@ void addReportMethods(MethodTable &table, const std::shared_ptr<Store> &store)
 {
     using wire::Type;
     table.add({.name = QStringLiteral("RaporGetir"),
+               .access = Access::registered({{2, Scoped::User}, {3, Scoped::CustomerOrNone}}),
                .params = {Type::Integer, Type::Integer, Type::Integer, Type::Integer, Type::String, Type::Double,
                           Type::Double},
                .outs = {Type::Int64},
                .result = Type::Stream,
                .handler = [store](const QJsonArray &p) { return streamResult(report(*store, p)); }});
     table.add({.name = QStringLiteral("RaporAlinanSiparisler"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record, Type::Double, Type::Double},
                .result = Type::Reader,
                .handler = [store](const QJsonArray &p) {
@@ -92,6 +94,7 @@ void addReportMethods(MethodTable &table, const std::shared_ptr<Store> &store)
                    return MethodResult{packets::receivedOrders(receivedOrders(db, CustomerScope::of(senderOf(db, p.at(0))), rangeOf(p, 1)))};
                }});
     table.add({.name = QStringLiteral("RaporEnCokSatilanStoklar"),
+               .access = Access::registered({{0, Scoped::Session}}),
                .params = {Type::Record, Type::Double, Type::Double},
                .result = Type::Reader,
                .handler = [store](const QJsonArray &p) {

@@ -10,6 +10,7 @@ void addSessionMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
     using wire::Type;
     const int version = options.programVersion;
     table.add({.name = QStringLiteral("BuyukGetir"),
+               .access = Access::anyone({{0, Scoped::Workstation}}),
                .params = {Type::String},
                .result = Type::Record,
                .handler = [store, version](const QJsonArray &p) {
@@ -19,6 +20,7 @@ void addSessionMethods(MethodTable &table, const std::shared_ptr<Store> &store, 
                                                : unknownWorkstationJson(machineId, version)};
                }});
     table.add({.name = QStringLiteral("CariVadeGunGecmismiBul"),
+               .access = Access::registered({{0, Scoped::Customer}}),
                .params = {Type::Integer},
                .result = Type::String,
                .handler = [store](const QJsonArray &p) {

@@ -1,13 +1,19 @@
 #include "appserver/rpc/Dispatch.h"
 
+#include "appserver/rpc/CallGate.h"
+#include "appserver/rpc/CallMetrics.h"
 #include "appserver/rpc/MethodTable.h"
 #include "model/RecordClass.h"
 #include "model/RecordJson.h"
 #include "wire/Rpc.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcDispatch, "tolvar.rpc.dispatch", QtInfoMsg)
+// One line per call; parameters are never logged, since some carry passwords and card data.
+Q_LOGGING_CATEGORY(lcCalls, "tolvar.rpc.calls", QtWarningMsg)
 
 namespace appserver {
 
@@ -92,26 +98,63 @@ QByteArray run(const MethodEntry &entry, const QJsonValue &id, const QJsonArray 
 
 } // namespace
 
-Reply dispatchRequest(const MethodTable &methods, const QByteArray &body)
+namespace {
+
+// What the call log and the metrics learn of a call.
+struct CallRecord {
+    QString method;     // the table's name once found; the wire name before
+    bool known = false; // the method exists
+    int errorCode = 0;
+};
+
+Reply answer(const MethodTable &methods, const QByteArray &body, const CallContext &context, CallRecord &call)
 {
     QJsonValue id = QJsonValue::Null;
-    QString method;
     try {
         const wire::Request request = wire::decodeRequest(body, &id);
-        method = request.method;
+        call.method = request.method;
         const auto entry = findMethod(methods, request.method);
+        call.method = entry->name;
+        call.known = true;
         checkParams(*entry, request.params);
+        if (context.gate)
+            context.gate->admit(context, *entry, request.params);
         return {run(*entry, id, request.params), true};
     } catch (const wire::RpcError &error) {
-        qCDebug(lcDispatch) << "error" << error.code() << method << error.message();
+        qCDebug(lcDispatch) << "error" << error.code() << call.method << error.message();
+        call.errorCode = error.code();
         return {wire::encodeError(id, error.code(), error.message()), false};
     } catch (const std::exception &error) {
-        qCDebug(lcDispatch) << method << "failed:" << error.what();
+        qCDebug(lcDispatch) << call.method << "failed:" << error.what();
+        call.errorCode = wire::ServerError;
         return {wire::encodeError(id, wire::ServerError, QString::fromUtf8(error.what())), false};
     } catch (...) {
-        qCWarning(lcDispatch) << method << "failed with an exception of unknown type";
-        return {wire::encodeError(id, wire::ServerError, QStringLiteral("%1 failed").arg(method)), false};
+        qCWarning(lcDispatch) << call.method << "failed with an exception of unknown type";
+        call.errorCode = wire::ServerError;
+        return {wire::encodeError(id, wire::ServerError, QStringLiteral("%1 failed").arg(call.method)), false};
     }
+}
+
+} // namespace
+
+Reply dispatchRequest(const MethodTable &methods, const QByteArray &body, const CallContext &context)
+{
+    QElapsedTimer timer;
+    timer.start();
+    CallRecord call;
+    const Reply reply = answer(methods, body, context, call);
+    const qint64 micros = timer.nsecsElapsed() / 1000;
+    // Names a client made up are counted together, so they cannot grow the metrics without bound.
+    const QString counted = call.known ? call.method : QStringLiteral("(unknown)");
+    if (context.metrics)
+        context.metrics->record(counted, micros, reply.ok);
+    qCInfo(lcCalls).noquote() << QStringLiteral("%1 workstation=%2 peer=%3 method=%4 ms=%5 %6")
+                                     .arg(QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs),
+                                          context.workstation.isEmpty() ? QStringLiteral("-")
+                                                                        : QString::fromUtf8(context.workstation),
+                                          context.peer, counted, QString::number(double(micros) / 1000.0, 'f', 2),
+                                          reply.ok ? QStringLiteral("ok") : QStringLiteral("error %1").arg(call.errorCode));
+    return reply;
 }
 
 } // namespace appserver

@@ -27,10 +27,12 @@ void registerHealthMethods(MethodTable &table)
 {
     using wire::Type;
     table.add({.name = QStringLiteral("EchoString"),
+               .access = Access::anyone(),
                .params = {Type::String},
                .result = Type::String,
                .handler = [](const QJsonArray &params) { return MethodResult{params.at(0)}; }});
     table.add({.name = QStringLiteral("ReverseString"),
+               .access = Access::anyone(),
                .params = {Type::String},
                .result = Type::String,
                .handler = [](const QJsonArray &params) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "appserver/rpc/Access.h"
 #include "wire/JsonText.h"
 #include "wire/Types.h"
 
@@ -43,6 +44,8 @@ using Handler = std::function<MethodResult(const QJsonArray &params)>;
 
 struct MethodEntry {
     QString name = {}; // without the wire prefix, e.g. "SepetVer2"
+    // Who may call it; the application server refuses to start with a method that declares none.
+    std::optional<Access> access = {};
     QList<wire::Type> params = {};
     QList<wire::Type> outs = {};
     wire::Type result = wire::Type::None;

@@ -1,9 +1,11 @@
 #include "appserver/rpc/Session.h"
 
+#include "appserver/rpc/CallMetrics.h"
 #include "appserver/rpc/Dispatch.h"
 #include "wire/Frame.h"
 #include "wire/Rpc.h"
 
+#include <QHostAddress>
 #include <QLoggingCategory>
 
 #include <cerrno>
@@ -64,6 +66,16 @@ Received receive(int descriptor, char *buffer, qsizetype size, qsizetype *got, c
     }
 }
 
+QString peerAddress(int descriptor)
+{
+    sockaddr_storage address{};
+    socklen_t size = sizeof address;
+    if (::getpeername(descriptor, reinterpret_cast<sockaddr *>(&address), &size) != 0)
+        return {};
+    QHostAddress host(reinterpret_cast<const sockaddr *>(&address));
+    return host.toString();
+}
+
 } // namespace
 
 Session::Session(int descriptor, const MethodTable &methods, const RpcServerOptions &options)
@@ -84,6 +96,8 @@ void Session::serve()
     const int on = 1;
     ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
     wire::FrameReader reader(m_options.limits);
+    const OpenConnection counted(m_options.metrics.get());
+    CallContext context{.peer = peerAddress(m_descriptor), .gate = m_options.gate.get(), .metrics = m_options.metrics.get()};
     for (;;) {
         QByteArray body;
         switch (readFrame(reader, &body)) {
@@ -96,7 +110,8 @@ void Session::serve()
         case Read::Frame:
             break;
         }
-        const Reply reply = dispatchRequest(m_methods, body);
+        context.workstation = reader.header("Workstation");
+        const Reply reply = dispatchRequest(m_methods, body, context);
         if (!reply.ok) {
             answerAndClose(reply.body);
             return;

@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <QUrl>
 #include <QUrlQuery>
+#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 #include <stdexcept>
@@ -121,6 +122,13 @@ QSqlDatabase Store::database()
     if (QSqlDatabase::contains(name))
         return QSqlDatabase::database(name, false);
     return openConnection(name);
+}
+
+int Store::openConnections()
+{
+    QMutexLocker lock(&m_mutex);
+    return int(std::count_if(m_connections.cbegin(), m_connections.cend(),
+                             [](const QString &name) { return QSqlDatabase::contains(name); }));
 }
 
 QSqlDatabase Store::openConnection(const QString &name)

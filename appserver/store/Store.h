@@ -28,6 +28,9 @@ public:
     // This thread's connection; opened on first use, closed when the thread ends.
     QSqlDatabase database();
 
+    // Connections open now, one for each thread that used the store and still runs.
+    int openConnections();
+
     int schemaVersion();
     static int latestSchemaVersion();
 

@@ -8,15 +8,17 @@ class QHttpServer;
 
 namespace appserver {
 
+class CallMetrics;
 class Store;
 
 struct WebOptions {
     QString installerFile = {}; // served as /exe/TOLVARSetup.exe; empty: the demo installer script
     QString title = QStringLiteral("Tolvar Otomotiv");
+    std::shared_ptr<const CallMetrics> metrics = {}; // served as /metrics
 };
 
 // The wholesaler's web host: item pictures (/resimgoster.ashx?id=N), the installer
-// (/exe/TOLVARSetup.exe) and a home page. Other pages add their routes through server()
+// (/exe/TOLVARSetup.exe), the server's metrics (/metrics) and a home page. Other pages add their routes through server()
 // before listen(). Lives on the thread that created it, which must run an event loop.
 class WebHost
 {

@@ -1,6 +1,7 @@
 #include "server/Connection.h"
 
 #include "platform/Endpoints.h"
+#include "platform/Identity.h"
 #include "server/BaglantiHatasi.h"
 
 #include <QDeadlineTimer>
@@ -74,6 +75,8 @@ void Connection::open()
     }
     m_socket = std::move(socket);
     m_reader = std::make_unique<wire::FrameReader>();
+    // The server scopes every call by this machine; asking the system once per opening is enough.
+    m_workstation = BilgisayarIdAl().toUtf8();
 }
 
 void Connection::close()
@@ -115,7 +118,7 @@ Answer Connection::call(const QString &method, const wire::JsonTexts &params)
         raise(QStringLiteral("The connection was opened on another thread"));
 
     const qint64 id = m_nextId++;
-    m_socket->write(wire::encodeFrame(wire::encodeRequest(id, method, params)));
+    m_socket->write(wire::encodeFrame(wire::encodeRequest(id, method, params), m_workstation));
     const QDeadlineTimer deadline(m_callTimeoutMs);
     while (m_socket->bytesToWrite() > 0) {
         if (!m_socket->waitForBytesWritten(int(deadline.remainingTime())))

@@ -69,4 +69,5 @@ private:
     std::unique_ptr<QTcpSocket> m_socket;
     std::unique_ptr<wire::FrameReader> m_reader;
     qint64 m_nextId = 1;
+    QByteArray m_workstation; // sent as the Workstation header of every request
 };

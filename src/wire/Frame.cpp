@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <utility>
+
 namespace wire {
 
 namespace {
@@ -9,12 +11,30 @@ constexpr QByteArrayView HeaderEnd("\r\n\r\n");
 constexpr QByteArrayView LengthHeader("content-length");
 } // namespace
 
-QByteArray encodeFrame(const QByteArray &body)
+QByteArray encodeFrame(const QByteArray &body, QByteArrayView workstation)
 {
     QByteArray frame;
-    frame.reserve(body.size() + 32);
-    frame.append("Content-Length: ").append(QByteArray::number(body.size())).append("\r\n\r\n").append(body);
+    frame.reserve(body.size() + 32 + workstation.size());
+    frame.append("Content-Length: ").append(QByteArray::number(body.size())).append("\r\n");
+    if (!workstation.isEmpty()) {
+        frame.append("Workstation: ");
+        for (char c : workstation) {
+            if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f)
+                frame.append(c);
+        }
+        frame.append("\r\n");
+    }
+    frame.append("\r\n").append(body);
     return frame;
+}
+
+QByteArray FrameReader::header(QByteArrayView name) const
+{
+    for (const FrameHeader &h : m_headers) {
+        if (QByteArrayView(h.name).compare(name, Qt::CaseInsensitive) == 0)
+            return h.value;
+    }
+    return {};
 }
 
 FrameReader::FrameReader(FrameLimits limits)
@@ -51,6 +71,7 @@ bool FrameReader::parseHeader(qsizetype headerEnd)
 {
     const QByteArrayView header(m_buffer.constData() + m_pos, headerEnd - m_pos);
     qint64 length = -1;
+    m_pendingHeaders.clear();
     for (QByteArrayView line : QByteArray::fromRawData(header.data(), header.size()).split('\n')) {
         line = line.trimmed();
         if (line.isEmpty())
@@ -60,8 +81,10 @@ bool FrameReader::parseHeader(qsizetype headerEnd)
             fail(QStringLiteral("Malformed header line"));
             return false;
         }
-        if (line.first(colon).trimmed().compare(LengthHeader, Qt::CaseInsensitive) != 0)
-            continue; // Content-Type and anything else is ignored
+        const QByteArrayView name = line.first(colon).trimmed();
+        m_pendingHeaders.append({name.toByteArray(), line.sliced(colon + 1).trimmed().toByteArray()});
+        if (name.compare(LengthHeader, Qt::CaseInsensitive) != 0)
+            continue; // the caller reads Workstation and the like from headers()
         const QByteArrayView digits = line.sliced(colon + 1).trimmed();
         bool ok = !digits.isEmpty();
         for (char c : digits)
@@ -108,6 +131,7 @@ FrameReader::Status FrameReader::next(QByteArray *body)
     *body = m_buffer.mid(m_pos, m_bodyLength);
     m_pos += m_bodyLength;
     m_bodyLength = -1;
+    m_headers = std::exchange(m_pendingHeaders, {});
     return Status::Frame;
 }
 

@@ -2,7 +2,7 @@ add_library(tolvar_methodtestsupport STATIC test_methods_support.cpp)
 target_link_libraries(tolvar_methodtestsupport PUBLIC tolvar_settings tolvar_testsupport tolvar_storetestsupport Qt6::Test)
 
 tolvar_add_test(NAME test_methods SOURCES test_methods.cpp LIBS tolvar_methodtestsupport tolvar_storetestsupport tolvar_demo Qt6::Gui TIMEOUT 300)
-tolvar_add_test(NAME test_web SOURCES test_web.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network)
+tolvar_add_test(NAME test_web SOURCES test_web.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network Qt6::Sql)
 target_compile_definitions(test_web PRIVATE TOLVAR_APPSERVER="$<TARGET_FILE:tolvar-appserver>")
 add_dependencies(test_web tolvar-appserver)
 tolvar_add_test(NAME test_methods_concurrency SOURCES test_methods_concurrency.cpp
@@ -25,3 +25,5 @@ tolvar_add_test(NAME test_history_methods SOURCES test_history_methods.cpp
 set_tests_properties(test_history_methods PROPERTIES RESOURCE_LOCK tolvar_test_pg)
 tolvar_add_test(NAME test_payment_page SOURCES test_payment_page.cpp
   LIBS tolvar_historytestsupport tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Network Qt6::Sql)
+# Who may call what: workstations, scoped parameters and the budget of unknown callers.
+tolvar_add_test(NAME test_access SOURCES test_access.cpp LIBS tolvar_testsupport tolvar_demo Qt6::Gui Qt6::Sql)

@@ -154,6 +154,7 @@ private slots:
         options.port = 0;
         options.httpPort = 0;
         options.fixture = true;
+        options.trustNetwork = true; // scoping has tests of its own
         if (m_backend == u"sqlite") {
             options.database = m_dir.filePath(QString::fromLatin1(QTest::currentTestFunction()) + u".db"_s);
             QFile::remove(options.database);

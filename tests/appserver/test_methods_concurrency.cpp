@@ -39,6 +39,7 @@ void MethodsConcurrencyTest::cartsAndOrders()
     options.httpPort = 0;
     options.fixture = true;
     options.rpc.maxConnections = 32;
+    options.trustNetwork = true; // the clients act for any customer; scoping has tests of its own
     if (backend == u"postgresql") {
         if (storetest::postgresUrl().isEmpty())
             QSKIP("TOLVAR_TEST_PG is not set");

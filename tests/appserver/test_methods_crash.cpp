@@ -35,7 +35,8 @@ quint16 MethodsCrashTest::startServer(QProcess &process)
 {
     process.start(QStringLiteral(TOLVAR_APPSERVER),
                   {QStringLiteral("--db"), m_dir.filePath(QStringLiteral("crash.db")), QStringLiteral("--port"),
-                   QStringLiteral("0"), QStringLiteral("--http-port"), QStringLiteral("0")});
+                   QStringLiteral("0"), QStringLiteral("--http-port"), QStringLiteral("0"),
+                   QStringLiteral("--trust-network")});
     if (!process.waitForStarted(5000))
         return 0;
     const QRegularExpression announced(QStringLiteral("RPC on port (\\d+)"));

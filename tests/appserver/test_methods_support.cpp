@@ -19,6 +19,7 @@ std::unique_ptr<appserver::AppServer> fixtureServerOnPostgres()
     options.httpPort = 0;
     options.database = storetest::postgresUrl();
     options.fixture = true;
+    options.trustNetwork = true; // these tests call for any customer; scoping has tests of its own
     auto server = std::make_unique<appserver::AppServer>(options);
     server->start();
     return server;

@@ -1,8 +1,12 @@
 #include "appserver/demo/Fixture.h"
+#include "tests/support/RawClient.h"
 #include "tests/support/TestServer.h"
 
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -68,6 +72,48 @@ QString outboxListing(const QString &database)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
+// The samples of a Prometheus text exposition by series ("name{labels}"); fails the test on a
+// line that is neither a comment nor a sample, or a sample whose family has no TYPE line.
+QHash<QString, double> samples(const QByteArray &text)
+{
+    static const QRegularExpression sample(QStringLiteral(R"(^([a-zA-Z_:][a-zA-Z0-9_:]*)(\{[^}]*\})? (\S+)$)"));
+    QHash<QString, double> values;
+    QSet<QString> typed;
+    for (const QByteArray &line : text.split('\n')) {
+        const QString l = QString::fromUtf8(line);
+        if (l.isEmpty())
+            continue;
+        if (l.startsWith(u"# TYPE "))
+            typed.insert(l.section(u' ', 2, 2));
+        if (l.startsWith(u'#'))
+            continue;
+        const auto match = sample.match(l);
+        bool ok = false;
+        const double value = match.captured(3).toDouble(&ok);
+        if (!match.hasMatch() || !ok) {
+            qWarning("not a sample: %s", line.constData());
+            return {};
+        }
+        const QString family = match.captured(1).remove(QRegularExpression(QStringLiteral("_(bucket|sum|count)$")));
+        if (!typed.contains(family) && !typed.contains(match.captured(1))) {
+            qWarning("no TYPE for %s", line.constData());
+            return {};
+        }
+        values.insert(match.captured(1) + match.captured(2), value);
+    }
+    return values;
+}
+
+// Runs the server program with `arguments` to its end; its exit code and what it printed.
+QPair<int, QString> runProgram(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral(TOLVAR_APPSERVER), arguments);
+    process.waitForFinished(30000);
+    return {process.exitCode(), QString::fromUtf8(process.readAll())};
+}
+
 } // namespace
 
 class WebTest : public QObject
@@ -87,6 +133,9 @@ private slots:
     void requestPosted_data();
     void requestPosted();
     void requestArrivesInTheOutbox();
+    void metricsCountCalls();
+    void backupWhileInUse();
+    void backupToAMissingFolderFails();
 };
 
 void WebTest::answers_data()
@@ -184,6 +233,75 @@ void WebTest::requestArrivesInTheOutbox()
                                     QStringLiteral("telefon: 0212 555"), QStringLiteral("mail: ayse@celik.example"),
                                     QStringLiteral("sehir: İzmir"), QStringLiteral("Satır 1"), QStringLiteral("Satır 2")})
         QVERIFY2(entry.contains(expected), qPrintable(expected + u'\n' + listing));
+}
+
+void WebTest::metricsCountCalls()
+{
+    const QString calls = QStringLiteral("tolvar_rpc_calls_total{method=\"ReverseString\"}");
+    const QString count = QStringLiteral("tolvar_rpc_call_duration_seconds_count{method=\"ReverseString\"}");
+    const HttpAnswer before = get(m_server->httpPort(), "/metrics");
+    QCOMPARE(before.status, 200);
+    QVERIFY(before.head.contains("text/plain; version=0.0.4"));
+    const QHash<QString, double> first = samples(before.body);
+    QVERIFY2(!first.isEmpty(), before.body.constData());
+
+    RawClient::call(m_server->port(), QStringLiteral("TServerMethods1.ReverseString"), {QStringLiteral("abc")});
+    QVERIFY_THROWS_EXCEPTION(wire::RpcError, RawClient::call(m_server->port(), QStringLiteral("TServerMethods1.ReverseString"), {}));
+    const QByteArray text = get(m_server->httpPort(), "/metrics").body;
+    const QHash<QString, double> second = samples(text);
+    QCOMPARE(second.value(calls), first.value(calls) + 2);
+    QCOMPARE(second.value(QStringLiteral("tolvar_rpc_errors_total{method=\"ReverseString\"}")),
+             first.value(QStringLiteral("tolvar_rpc_errors_total{method=\"ReverseString\"}")) + 1);
+    QCOMPARE(second.value(count), second.value(calls));
+    QCOMPARE(second.value(QStringLiteral("tolvar_rpc_call_duration_seconds_bucket{method=\"ReverseString\",le=\"+Inf\"}")),
+             second.value(calls));
+    QVERIFY(second.contains(QStringLiteral("tolvar_rpc_open_connections")));
+    QVERIFY2(second.value(QStringLiteral("tolvar_db_open_connections")) >= 1, text.constData());
+}
+
+void WebTest::backupWhileInUse()
+{
+    QTemporaryDir dir;
+    const QString copy = dir.filePath(QStringLiteral("copy.db"));
+    QProcess backup;
+    backup.start(QStringLiteral(TOLVAR_APPSERVER), {QStringLiteral("--db"), m_server->databasePath(), QStringLiteral("--backup"), copy});
+    QVERIFY(backup.waitForStarted());
+    // The server keeps taking orders into carts while the copy is made.
+    int added = 0;
+    while (backup.state() != QProcess::NotRunning || added < 5) {
+        const QJsonObject session = RawClient::call(m_server->port(), QStringLiteral("TServerMethods1.BuyukGetir"), {QStringLiteral("TEST-BAYI0")}).value.toObject();
+        RawClient::call(m_server->port(), QStringLiteral("TServerMethods1.SepetEkle2"),
+                        {session, 1001, fixture::itemWithPicture, QStringLiteral("B"), QStringLiteral("A"), 1.0, 20.0, 100.0,
+                         0.0, session[u"fields"][u"FSirano"].toInt(), 0, 0.0, 0.0, 0.0});
+        ++added;
+        backup.waitForFinished(10);
+    }
+    QCOMPARE(backup.exitCode(), 0);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("backup-copy"));
+    db.setDatabaseName(copy);
+    QVERIFY(db.open());
+    {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA integrity_check")) && q.next());
+        QCOMPARE(q.value(0).toString(), QStringLiteral("ok"));
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM cari")) && q.next());
+        QCOMPARE(q.value(0).toInt(), 5);
+        QVERIFY(q.exec(QStringLiteral("SELECT COUNT(*) FROM istasyon")) && q.next());
+        QVERIFY(q.value(0).toInt() >= 6);
+    }
+    db.close();
+    db = {};
+    QSqlDatabase::removeDatabase(QStringLiteral("backup-copy"));
+    QVERIFY(!QFile::exists(copy + QStringLiteral(".partial")));
+}
+
+void WebTest::backupToAMissingFolderFails()
+{
+    const auto [code, output] = runProgram({QStringLiteral("--db"), m_server->databasePath(), QStringLiteral("--backup"),
+                                            QStringLiteral("/nonexistent-folder/copy.db")});
+    QCOMPARE(code, 1);
+    QVERIFY2(output.contains(QStringLiteral("/nonexistent-folder/copy.db")), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(WebTest)

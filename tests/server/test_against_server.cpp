@@ -4,12 +4,15 @@
 #include "server/ArkaPlanda.h"
 #include "server/StreamCopy.h"
 #include "server/CallFrame.h"
+#include "platform/Identity.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/Workstation.h"
 #include "model/RecordJson.h"
 #include "Relay.h"
 #include "wire/Frame.h"
 
 #include <QIODevice>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -92,16 +95,19 @@ class TestAgainstServer : public QObject
     Q_OBJECT
 
     std::unique_ptr<TestServer> server;
+    std::unique_ptr<TestServer> checking; // admits calls by their workstation
 
 private slots:
     void initTestCase()
     {
-        server = std::make_unique<TestServer>();
+        checking = std::make_unique<TestServer>(appserver::RpcServerOptions{}, TestServer::Callers::Checked);
+        server = std::make_unique<TestServer>(); // the client's default: started last, it is what the client reaches
     }
 
     void cleanupTestCase()
     {
         server.reset();
+        checking.reset();
     }
 
     void callsFollowEachOtherOnOneConnection()
@@ -217,11 +223,14 @@ private slots:
         QVERIFY(record.startsWith(recordStart));
         QVERIFY(record.endsWith(recordEnd));
 
+        // Every request names this machine in its Workstation header.
+        const QByteArray workstation = BilgisayarIdAl().toUtf8();
+        QVERIFY(!workstation.isEmpty());
         const QByteArray requests =
             wire::encodeFrame("{\"jsonrpc\":\"2.0\",\"id\":1,\"method\":\"TServerMethods1.BuyukGetir\",\"params\":["
-                              + wire::JsonText(machineId).text() + "]}")
+                              + wire::JsonText(machineId).text() + "]}", workstation)
             + wire::encodeFrame("{\"jsonrpc\":\"2.0\",\"id\":2,\"method\":\"TServerMethods1.SepetSatirSil\",\"params\":[" + record
-                                + ",-1,\"\"]}");
+                                + ",-1,\"\"]}", workstation);
         QCOMPARE(relay.clientSent(), requests);
         const QByteArray answer = wire::encodeFrame("{\"jsonrpc\":\"2.0\",\"id\":1,\"result\":{\"value\":" + record + "}}");
         QCOMPARE(relay.serverSent().left(answer.size()), answer);
@@ -248,6 +257,68 @@ private slots:
             if (e.code() == wire::MethodNotFound)
                 QSKIP(qPrintable(u"the server does not offer %1 yet"_s.arg(QLatin1String(QTest::currentDataTag()))));
             QVERIFY2(e.code() == wire::ServerError, e.what());
+        }
+    }
+
+    // Against a server that checks its callers, every operation a client makes for a customer its
+    // user may act for passes; only those that name another machine are turned away.
+    void operationsPassTheChecks_data()
+    {
+        using namespace appserver::fixture;
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("machineId");
+        QTest::addColumn<int>("carino");
+        for (const auto &[who, login, carino] : {std::tuple{"dealer", dealer0, 0}, std::tuple{"representative 1", representative1, 1002}}) {
+            for (int i = 0; i < operations().size(); ++i)
+                QTest::addRow("%s: %s", who, operations()[i].first) << i << QString::fromUtf16(login.machineId) << carino;
+        }
+    }
+
+    void operationsPassTheChecks()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, machineId);
+        QFETCH(int, carino);
+        const QString name = QString::fromLatin1(operations()[index].first);
+        const bool namesAnotherMachine = name.startsWith(u"Mail") || name == u"BuyukGetir" || name == u"MobilCariBilgisiGetir";
+        checking->setClientEnvironment();
+        const auto restore = qScopeGuard([this] { server->setClientEnvironment(); });
+        Workstation here(machineId);
+        Connection bagc;
+        TSonucBilgisi session;
+        {
+            FrameA frame(bagc, 0);
+            session.Kopyala(*frame.proxy().BuyukGetir(BilgisayarIdAl()));
+        }
+        QVERIFY(session.Varmi());
+        if (carino != 0)
+            session.setCARINO(carino); // the customer the representative chose
+        QString refusal;
+        try {
+            FrameC frame(bagc);
+            operations()[index].second(frame.proxy(), session);
+        } catch (const wire::RpcError &e) {
+            if (e.message().contains(u"bilgisayar"))
+                refusal = e.message();
+        }
+        QVERIFY2(refusal.isEmpty() != namesAnotherMachine, qPrintable(refusal));
+    }
+
+    // The same client on a machine the server does not know signs in to the request page only.
+    void anUnknownMachineGetsOnlyTheSignIn()
+    {
+        checking->setClientEnvironment();
+        const auto restore = qScopeGuard([this] { server->setClientEnvironment(); });
+        Workstation here(u"TEST-YOK"_s);
+        Connection bagc;
+        FrameA frame(bagc, 0);
+        const TSonucBilgisi *session = frame.proxy().BuyukGetir(BilgisayarIdAl());
+        QVERIFY(session && !session->Varmi());
+        try {
+            frame.nextProxy().SepetVer2(appserver::fixture::dealer0.carino);
+            QFAIL("an unknown machine read a cart");
+        } catch (const wire::RpcError &e) {
+            QVERIFY2(e.message().contains(u"kayıtlı değil"), e.what());
         }
     }
 };

@@ -31,9 +31,9 @@ bool RawClient::send(const QByteArray &bytes)
     return true;
 }
 
-bool RawClient::sendRequest(qint64 id, const QString &method, const QJsonArray &params)
+bool RawClient::sendRequest(qint64 id, const QString &method, const QJsonArray &params, const QByteArray &workstation)
 {
-    return send(wire::encodeFrame(wire::encodeRequest(id, method, params)));
+    return send(wire::encodeFrame(wire::encodeRequest(id, method, params), workstation));
 }
 
 std::optional<QByteArray> RawClient::readFrame(int timeoutMs)
@@ -84,14 +84,15 @@ void RawClient::close()
     m_socket.abort();
 }
 
-wire::Response RawClient::call(quint16 port, const QString &method, const QJsonArray &params, int timeoutMs)
+wire::Response RawClient::call(quint16 port, const QString &method, const QJsonArray &params, int timeoutMs,
+                              const QByteArray &workstation)
 {
     static std::atomic<qint64> nextId{1};
     const qint64 id = nextId++;
     RawClient client;
     if (!client.connectTo(port, timeoutMs))
         throw std::runtime_error("Cannot connect to port " + std::to_string(port));
-    if (!client.sendRequest(id, method, params))
+    if (!client.sendRequest(id, method, params, workstation))
         throw std::runtime_error("Cannot send the request");
     const std::optional<QByteArray> body = client.readFrame(timeoutMs);
     if (!body)

@@ -15,7 +15,8 @@ class RawClient
 public:
     bool connectTo(quint16 port, int timeoutMs = 3000);
     bool send(const QByteArray &bytes);
-    bool sendRequest(qint64 id, const QString &method, const QJsonArray &params);
+    // `workstation`, when given, goes out as the frame's Workstation header.
+    bool sendRequest(qint64 id, const QString &method, const QJsonArray &params, const QByteArray &workstation = {});
     // The next frame's body; nothing on timeout, on a framing error or when the server closed first.
     std::optional<QByteArray> readFrame(int timeoutMs = 5000);
     // The next frame parsed as a JSON object; nothing as for readFrame or when it is not one.
@@ -28,7 +29,7 @@ public:
     // One whole call the way the client does it: connect, send, read the answer, close.
     // Throws wire::RpcError for an error answer and std::runtime_error when there is no answer.
     static wire::Response call(quint16 port, const QString &method, const QJsonArray &params,
-                               int timeoutMs = 5000);
+                               int timeoutMs = 5000, const QByteArray &workstation = {});
 
 private:
     QTcpSocket m_socket;

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-TestServer::TestServer(appserver::RpcServerOptions rpc)
+TestServer::TestServer(appserver::RpcServerOptions rpc, Callers callers)
 {
     if (!m_dir.isValid())
         throw std::runtime_error("Cannot create a temporary folder for the test database");
@@ -13,6 +13,7 @@ TestServer::TestServer(appserver::RpcServerOptions rpc)
     options.database = databasePath();
     options.fixture = true;
     options.rpc = rpc;
+    options.trustNetwork = callers == Callers::Trusted;
     m_server = std::make_unique<appserver::AppServer>(options);
     m_server->start();
     m_port = m_server->port();

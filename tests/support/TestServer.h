@@ -12,14 +12,19 @@
 class TestServer
 {
 public:
+    // Most tests call methods for whichever customer they examine, so by default the server
+    // trusts its callers as on a closed network; tests of who may call what ask for Checked.
+    enum class Callers { Trusted, Checked };
+
     // Throws std::runtime_error when the server cannot start.
-    explicit TestServer(appserver::RpcServerOptions rpc = {});
+    explicit TestServer(appserver::RpcServerOptions rpc = {}, Callers callers = Callers::Trusted);
     ~TestServer();
 
     // The ports stay known after stop(): a closed port is how a test shows a server that is down.
     quint16 port() const { return m_port; }
     quint16 httpPort() const { return m_httpPort; }
     QString databasePath() const;
+    const appserver::CallMetrics &metrics() const { return m_server->metrics(); }
 
     // Stands in for a method, to simulate faults: errors, wrong sizes, slowness.
     void replaceHandler(const QString &name, appserver::Handler handler);

@@ -33,22 +33,30 @@ private slots:
 void TestWire::framesSurviveAnySplit()
 {
     const QList<QByteArray> bodies{R"({"a":1})", QByteArray(), QByteArray(5000, 'x'), "\r\n\r\n"};
+    // Each frame keeps its own Workstation header, even when the next frame's header is read
+    // before the caller takes the body; control characters never reach the header line.
+    const QList<QByteArray> workstations{"WS-1", QByteArray(), "W\r\nContent-Length: 9", "ÇİZGİ-4"};
     QByteArray stream;
-    for (const QByteArray &body : bodies)
-        stream += encodeFrame(body);
-    // Header lines other than Content-Length are ignored, in any case.
-    stream += "content-type: application/json\r\nCONTENT-LENGTH:  3 \r\n\r\nend";
+    for (qsizetype i = 0; i < bodies.size(); ++i)
+        stream += encodeFrame(bodies.at(i), workstations.at(i));
+    // Header lines other than Content-Length are kept for the caller and may come in any case.
+    stream += "content-type: application/json\r\nCONTENT-LENGTH:  3 \r\nworkstation:  WS-5 \r\n\r\nend";
+    const QList<QByteArray> expectedIds{"WS-1", QByteArray(), "WContent-Length: 9", "ÇİZGİ-4", "WS-5"};
 
     for (qsizetype chunk : {qsizetype(1), qsizetype(7), qsizetype(4096), stream.size()}) {
         FrameReader reader;
         QList<QByteArray> got;
+        QList<QByteArray> ids;
         for (qsizetype at = 0; at < stream.size(); at += chunk) {
             reader.append(stream.mid(at, chunk));
             QByteArray body;
-            while (reader.next(&body) == FrameReader::Status::Frame)
+            while (reader.next(&body) == FrameReader::Status::Frame) {
                 got.append(body);
+                ids.append(reader.header("Workstation"));
+            }
         }
         QCOMPARE(got, bodies + QList<QByteArray>{"end"});
+        QCOMPARE(ids, expectedIds);
         QCOMPARE(reader.pending(), 0);
         QVERIFY(!reader.hasError());
     }
