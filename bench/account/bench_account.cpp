@@ -118,6 +118,7 @@ void againstServer()
     appserver::AppServerOptions options;
     options.port = 0;
     options.httpPort = 0;
+    options.trustNetwork = true; // measures the methods themselves, for any customer, without registering workstations
     options.database = dir.filePath(QStringLiteral("bench.db"));
     options.fixture = true;
     appserver::AppServer server(options);

@@ -42,6 +42,7 @@ void round(const QString &database, int limit, bool seed)
     appserver::AppServerOptions options;
     options.port = 0;
     options.httpPort = 0;
+    options.trustNetwork = true; // measures the methods themselves, for any customer, without registering workstations
     options.database = database;
     options.demo = seed;
     QElapsedTimer seeding;

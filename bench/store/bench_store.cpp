@@ -186,6 +186,7 @@ int main(int argc, char *argv[])
     AppServerOptions options;
     options.port = 0;
     options.httpPort = 0;
+    options.trustNetwork = true; // measures the methods themselves, for any customer, without registering workstations
     options.database = location;
     options.rpc.maxConnections = 32;
     AppServer server(options);
