@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql qt6-httpserver-dev qt6-websockets-dev
-  libxlsxwriter-dev libbenchmark-dev qt6-webengine-dev
+  libxlsxwriter-dev libminizip-dev libbenchmark-dev qt6-webengine-dev
   xvfb xauth unzip postgresql poppler-utils fonts-dejavu-core qt6-translations-l10n
 )
 
