@@ -55,7 +55,8 @@ QList<Adaylar> tekTekCoz(Connection &bagc, const TSonucBilgisi &sbilgi, const QS
         const QString anahtar = appserver::codeKey(kod);
         if (!anahtar.isEmpty()) {
             data::DataSet liste;
-            liste.SetData(proxy.StokAraGetirVendrik(kod, freshCopy(sbilgi)));
+            // Searched without separators: the search keeps a code's compact form beside it.
+            liste.SetData(proxy.StokAraGetirVendrik(anahtar, freshCopy(sbilgi)));
             for (int row = 0; row < liste.recordCount(); ++row) {
                 if (koduVar(liste, row, anahtar))
                     adaylar.append(adayOku(liste, row));
@@ -93,9 +94,20 @@ QList<Adaylar> kodlariCoz(Connection &bagc, const TSonucBilgisi &sbilgi, const Q
 {
     if (kodlar.isEmpty())
         return {};
+    bool soruldu = false;
     return optional_methods::callOrFallBack(
-        QString::fromUtf16(kodlariBulMetodu), [&] { return topluCoz(bagc, sbilgi, kodlar); },
-        [&] { return tekTekCoz(bagc, sbilgi, kodlar); });
+        QString::fromUtf16(kodlariBulMetodu),
+        [&] {
+            soruldu = true;
+            return topluCoz(bagc, sbilgi, kodlar);
+        },
+        [&] {
+            if (soruldu) { // the server closes a connection after an error answer
+                bagc.close();
+                bagc.open();
+            }
+            return tekTekCoz(bagc, sbilgi, kodlar);
+        });
 }
 
 } // namespace hizli

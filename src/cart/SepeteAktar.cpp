@@ -2,6 +2,7 @@
 
 #include "data/DataSet.h"
 #include "model/TSonucBilgisi.h"
+#include "server/Connection.h"
 #include "server/TServerMethods1Client.h"
 #include "wire/Rpc.h"
 #include "wire/columns/Sepet.h"
@@ -23,7 +24,7 @@ QSet<int> sepettekiStoklar(TServerMethods1Client &proxy, int carino)
     return stoklar;
 }
 
-AktarimDurumu ekle(TServerMethods1Client &proxy, const TSonucBilgisi &s, const Aktarilacak &satir)
+AktarimDurumu ekle(Connection &bagc, TServerMethods1Client &proxy, const TSonucBilgisi &s, const Aktarilacak &satir)
 {
     const Aday &a = satir.aday;
     try {
@@ -32,7 +33,10 @@ AktarimDurumu ekle(TServerMethods1Client &proxy, const TSonucBilgisi &s, const A
                                            a.oranlar[3]);
         return sonuc == 1 ? AktarimDurumu::Eklendi : AktarimDurumu::Reddedildi;
     } catch (const wire::RpcError &) {
-        return AktarimDurumu::Reddedildi; // the server answered: this line, not the connection
+        // The server answered about this line, then closed the connection as it does after an error.
+        bagc.close();
+        bagc.open();
+        return AktarimDurumu::Reddedildi;
     }
 }
 
@@ -49,7 +53,7 @@ void sepeteAktar(Connection &bagc, const TSonucBilgisi &sbilgi, QList<Aktarilaca
             satir.durum = AktarimDurumu::ZatenSepette;
             continue;
         }
-        satir.durum = ekle(proxy, sbilgi, satir);
+        satir.durum = ekle(bagc, proxy, sbilgi, satir);
         if (satir.durum == AktarimDurumu::Eklendi)
             sepette.insert(satir.aday.stokno);
     }
