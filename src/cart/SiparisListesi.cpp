@@ -2,7 +2,6 @@
 
 #include "appserver/store/TextFold.h"
 
-#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -115,23 +114,37 @@ std::optional<double> miktarOku(QStringView metin)
     return deger;
 }
 
-int satirEkle(QList<ListeSatiri> &satirlar, const QString &kod, double miktar)
+qsizetype Liste::ekle(const QString &kod, double miktar, int kaynak)
 {
     const QString anahtar = appserver::codeKey(kod);
-    for (qsizetype i = 0; i < satirlar.size(); ++i) {
-        if (!satirlar[i].okunamadi && appserver::codeKey(satirlar[i].kod) == anahtar) {
-            satirlar[i].miktar += miktar;
-            return int(i);
-        }
+    const auto yer = m_yerler.constFind(anahtar);
+    if (yer != m_yerler.cend()) {
+        m_satirlar[*yer].miktar += miktar;
+        return *yer;
     }
-    satirlar.append({kod, miktar, int(satirlar.size()) + 1});
-    return int(satirlar.size() - 1);
+    m_yerler.insert(anahtar, m_satirlar.size());
+    m_satirlar.append({kod, miktar, kaynak > 0 ? kaynak : int(m_satirlar.size()) + 1, false});
+    return m_satirlar.size() - 1;
 }
 
-QList<ListeSatiri> listeOku(QStringView metin)
+void Liste::okunamayanEkle(const QString &metin, int kaynak)
 {
-    QList<ListeSatiri> satirlar;
-    QHash<QString, qsizetype> yerler; // code key → its line
+    m_satirlar.append({metin, 1, kaynak, true});
+}
+
+void Liste::duzelt(qsizetype i, const QString &kod)
+{
+    ListeSatiri &satir = m_satirlar[i];
+    if (!satir.okunamadi && m_yerler.value(appserver::codeKey(satir.kod), -1) == i)
+        m_yerler.remove(appserver::codeKey(satir.kod));
+    satir.kod = kod.trimmed();
+    satir.okunamadi = appserver::codeKey(satir.kod).isEmpty();
+    if (!satir.okunamadi && !m_yerler.contains(appserver::codeKey(satir.kod)))
+        m_yerler.insert(appserver::codeKey(satir.kod), i);
+}
+
+void listeOku(QStringView metin, Liste &liste)
+{
     int kaynak = 0;
     for (QStringView satir : metin.split(u'\n')) {
         ++kaynak;
@@ -141,20 +154,18 @@ QList<ListeSatiri> listeOku(QStringView metin)
         const Alanlar a = satirOku(satir);
         if (a.kod.isEmpty() && !a.okunamadi)
             continue; // only separators
-        const QString anahtar = appserver::codeKey(a.kod);
-        if (a.okunamadi || anahtar.isEmpty()) {
-            satirlar.append({satir.toString(), 1, kaynak, true});
-            continue;
-        }
-        const auto yer = yerler.constFind(anahtar);
-        if (yer != yerler.cend()) {
-            satirlar[*yer].miktar += a.miktar;
-            continue;
-        }
-        yerler.insert(anahtar, satirlar.size());
-        satirlar.append({a.kod, a.miktar, kaynak, false});
+        if (a.okunamadi || appserver::codeKey(a.kod).isEmpty())
+            liste.okunamayanEkle(satir.toString(), kaynak);
+        else
+            liste.ekle(a.kod, a.miktar, kaynak);
     }
-    return satirlar;
+}
+
+QList<ListeSatiri> listeOku(QStringView metin)
+{
+    Liste liste;
+    listeOku(metin, liste);
+    return liste.satirlar();
 }
 
 } // namespace hizli

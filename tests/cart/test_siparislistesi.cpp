@@ -91,11 +91,12 @@ private slots:
     // A scan adds a line or raises the quantity of the same code, however it is written.
     void scanAddsOrRaises()
     {
-        QList<hizli::ListeSatiri> satirlar;
-        QCOMPARE(hizli::satirEkle(satirlar, u"8690000000017"_s, 1), 0);
-        QCOMPARE(hizli::satirEkle(satirlar, u"DVR-2002"_s, 1), 1);
-        QCOMPARE(hizli::satirEkle(satirlar, u"dvr 2002"_s, 1), 1);
-        QCOMPARE(ozet(satirlar), (QStringList{u"8690000000017×1"_s, u"DVR-2002×2"_s}));
+        hizli::Liste liste;
+        hizli::listeOku(u"DVR-2002;2"_s, liste);
+        QCOMPARE(liste.ekle(u"8690000000017"_s, 1), 1);
+        QCOMPARE(liste.ekle(u"dvr 2002"_s, 1), 0);
+        QCOMPARE(liste.ekle(u"8690000000017"_s, 1), 1);
+        QCOMPARE(ozet(liste.satirlar()), (QStringList{u"DVR-2002×3"_s, u"8690000000017×2"_s}));
     }
 
     void tenThousandLinesParseFast()
