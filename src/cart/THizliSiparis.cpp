@@ -69,7 +69,7 @@ void THizliSiparis::kur()
     auto *ust = new QHBoxLayout;
     m_kod = new QLineEdit(this);
     m_kod->setObjectName(QStringLiteral("kodKutusu"));
-    m_kod->setPlaceholderText(QStringLiteral("Kod veya barkod okutun ya da yazın (miktarla), Enter"));
+    m_kod->setPlaceholderText(QStringLiteral("Kod veya barkod okutun ya da yazın (miktarı ; ile), Enter"));
     ust->addWidget(new QLabel(QStringLiteral("Kod:"), this));
     ust->addWidget(m_kod, 1);
     QPushButton *yukle = tus(QStringLiteral("Dosyadan Yükle"), "dosyadanYukle", this);
@@ -179,14 +179,26 @@ void THizliSiparis::metniEkle(const QString &metin)
 
 void THizliSiparis::okut()
 {
-    const QString metin = m_kod->text();
+    const QString metin = m_kod->text().trimmed();
     m_kod->clear();
+    if (metin.isEmpty())
+        return;
+    // A scanner sends a bare code, which may hold blanks: only a tab, semicolon or comma sets
+    // a quantity apart here.
     Liste okunan;
-    listeOku(metin, okunan);
+    if (metin.contains(u'\t') || metin.contains(u';') || metin.contains(u','))
+        listeOku(metin, okunan);
+    else
+        okunan.ekle(metin, 1);
     qsizetype son = -1;
-    for (const ListeSatiri &satir : okunan.satirlar())
-        son = satir.okunamadi ? (m_liste.okunamayanEkle(satir.kod, 0), m_liste.size() - 1)
-                              : m_liste.ekle(satir.kod, satir.miktar);
+    for (const ListeSatiri &satir : okunan.satirlar()) {
+        if (satir.okunamadi) {
+            m_liste.okunamayanEkle(satir.kod, 0);
+            son = m_liste.size() - 1;
+        } else {
+            son = m_liste.ekle(satir.kod, satir.miktar);
+        }
+    }
     coz();
     if (son >= 0)
         m_grid->setFocusedRow(int(son));
