@@ -1,4 +1,3 @@
-#include "appserver/store/Stock.h"
 #include "cart/ListeDosyasi.h"
 #include "cart/SepetServisi.h"
 #include "cart/THizliSiparis.h"
@@ -8,10 +7,10 @@
 #include "server/Connection.h"
 #include "server/TServerMethods1Client.h"
 #include "tests/support/FixtureSession.h"
+#include "tests/support/ListeFixture.h"
 #include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
 #include "widgets/DataGrid.h"
-#include "wire/columns/Sepet.h"
 
 #include <QLineEdit>
 #include <QMap>
@@ -56,14 +55,7 @@ private slots:
 
     void pasteScanPickCorrectAndAdd()
     {
-        // DVR-2002 becomes a code of two items.
-        appserver::StockItem esdeger;
-        esdeger.stokno = 9001;
-        esdeger.stokkodu = u"ESD-9001"_s;
-        esdeger.oem[0] = u"DVR 2002"_s;
-        esdeger.adi = u"Eşdeğer Yağ Filtresi"_s;
-        esdeger.listefiyat = 120;
-        appserver::insertStockItems(db, {esdeger});
+        liste_fixture::ikinciDvr2002(db);
 
         THizliSiparis pencere(*servis);
         pencere.metniEkle(u"KRM-1001\t2\nDVR-2002;1\nYOK-1\n---\n8690000000017 3\n"_s);
@@ -191,23 +183,7 @@ private:
         return d;
     }
 
-    QMap<int, double> sepet()
-    {
-        namespace k = wire::columns::sepet;
-        QMap<int, double> miktarlar;
-        Connection c;
-        c.open();
-        TServerMethods1Client proxy(c);
-        data::DataSet satirlar;
-        satirlar.SetData(proxy.SepetVer2(sbilgi.CARINO()));
-        for (int row = 0; row < satirlar.recordCount(); ++row) {
-            const int stokno = satirlar.value(row, satirlar.fieldByName(QString(k::STOKNO))->index()).toInt();
-            if (miktarlar.contains(stokno))
-                qWarning() << "item" << stokno << "is in the cart twice";
-            miktarlar[stokno] += satirlar.value(row, satirlar.fieldByName(QString(k::MIKTAR))->index()).toDouble();
-        }
-        return miktarlar;
-    }
+    QMap<int, double> sepet() const { return liste_fixture::sepettekiler(sbilgi.CARINO()); }
 
     std::unique_ptr<TestServer> server;
     std::shared_ptr<ScriptedPresenter> presenter;

@@ -1,8 +1,8 @@
 #include "cart/KodCozucu.h"
-#include "appserver/store/Stock.h"
 #include "server/Connection.h"
 #include "server/OptionalMethods.h"
 #include "tests/support/FixtureSession.h"
+#include "tests/support/ListeFixture.h"
 #include "tests/support/TestServer.h"
 #include "wire/Rpc.h"
 
@@ -26,13 +26,7 @@ private slots:
         QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kodcozucu"_s);
         db.setDatabaseName(server->databasePath());
         QVERIFY(db.open());
-        appserver::StockItem ikinci;
-        ikinci.stokno = 9001;
-        ikinci.stokkodu = u"ESD-9001"_s;
-        ikinci.oem[0] = u"dvr 2002"_s;
-        ikinci.adi = u"Eşdeğer Yağ Filtresi"_s;
-        ikinci.listefiyat = 120;
-        appserver::insertStockItems(db, {ikinci});
+        liste_fixture::ikinciDvr2002(db);
         db.close();
     }
     void cleanupTestCase()
@@ -63,7 +57,7 @@ private slots:
             {"several items", u"DVR-2002"_s, {2, 9001}},
             {"a code's beginning is no code", u"KRM-100"_s, {}},
             {"not found", u"YOK-9999"_s, {}},
-            {"too short for the index", u"K"_s, {}},
+            {"one letter", u"K"_s, {}},
             {"separators only", u"--"_s, {}},
         };
         for (bool toplu : {true, false}) {

@@ -1,11 +1,10 @@
 #include "cart/KodCozucu.h"
 #include "cart/SepeteAktar.h"
-#include "data/DataSet.h"
 #include "server/Connection.h"
 #include "server/TServerMethods1Client.h"
 #include "tests/support/FixtureSession.h"
+#include "tests/support/ListeFixture.h"
 #include "tests/support/TestServer.h"
-#include "wire/columns/Sepet.h"
 
 #include <QMap>
 #include <QTest>
@@ -76,7 +75,7 @@ private slots:
         QMap<int, double> beklenen;
         for (int i = 1; i < satirlar.size(); ++i)
             beklenen.insert(satirlar[i].aday.stokno, satirlar[i].miktar);
-        QCOMPARE(sepet(bagc, sbilgi.CARINO()), beklenen);
+        QCOMPARE(liste_fixture::sepettekiler(sbilgi.CARINO()), beklenen);
     }
 
 private:
@@ -86,22 +85,6 @@ private:
         for (const auto &s : satirlar)
             d.append(s.durum);
         return d;
-    }
-
-    static QMap<int, double> sepet(Connection &bagc, int carino)
-    {
-        namespace k = wire::columns::sepet;
-        TServerMethods1Client proxy(bagc);
-        data::DataSet satirlar;
-        satirlar.SetData(proxy.SepetVer2(carino));
-        QMap<int, double> miktarlar;
-        for (int row = 0; row < satirlar.recordCount(); ++row) {
-            const int stokno = satirlar.value(row, satirlar.fieldByName(QString(k::STOKNO))->index()).toInt();
-            if (miktarlar.contains(stokno))
-                qWarning() << "item" << stokno << "is in the cart twice";
-            miktarlar[stokno] += satirlar.value(row, satirlar.fieldByName(QString(k::MIKTAR))->index()).toDouble();
-        }
-        return miktarlar;
     }
 };
 
