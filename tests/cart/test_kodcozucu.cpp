@@ -7,6 +7,7 @@
 #include "wire/Rpc.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -23,14 +24,15 @@ private slots:
         server = std::make_unique<TestServer>();
         sbilgi.Kopyala(*fixtureSession(u"TEST-BAYI0"_s));
         // A second item that carries DVR-2002 as its OEM number, so that code names two items.
-        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kodcozucu"_s);
+        db = QSqlDatabase::addDatabase(u"QSQLITE"_s, u"kodcozucu"_s);
         db.setDatabaseName(server->databasePath());
         QVERIFY(db.open());
         liste_fixture::ikinciDvr2002(db);
-        db.close();
     }
     void cleanupTestCase()
     {
+        db.close();
+        db = {};
         QSqlDatabase::removeDatabase(u"kodcozucu"_s);
         optional_methods::reset();
         server.reset();
@@ -99,6 +101,17 @@ private slots:
         QCOMPARE(*sayac, 1);
     }
 
+    // A database whose items came before the code index gets it filled at the first lookup.
+    void fillsAnEmptyCodeIndex()
+    {
+        QVERIFY(QSqlQuery(db).exec(u"DELETE FROM stok_kod"_s));
+        Connection bagc;
+        bagc.open();
+        const QList<hizli::Adaylar> sonuc = hizli::kodlariCoz(bagc, sbilgi, {u"04465 42160"_s, u"DVR-2002"_s});
+        QCOMPARE(sonuc.value(0).size(), 1);
+        QCOMPARE(sonuc.value(1).size(), 2);
+    }
+
 private:
     // Makes the server one without the batch method, counting how often it is asked for it.
     void enYeniYontemYok()
@@ -112,6 +125,7 @@ private:
     }
 
     std::unique_ptr<TestServer> server;
+    QSqlDatabase db;
     TSonucBilgisi sbilgi;
     std::shared_ptr<int> sayac;
 };
