@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 using namespace hizli;
@@ -162,6 +163,12 @@ void THizliSiparis::kur()
     connect(ekle, &QPushButton::clicked, this, &THizliSiparis::sepeteEkle);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
     resize(1200, 700);
+}
+
+void THizliSiparis::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    m_grid->applyProportionalWidths();
 }
 
 void THizliSiparis::satirlariEkle(const QList<QPair<QString, double>> &satirlar)

@@ -51,6 +51,9 @@ public:
     void setDosyaSor(DosyaSor sor) { m_dosyaSor = std::move(sor); }
     void setDosyaSec(std::function<QString(QWidget *)> sec) { m_dosyaSec = std::move(sec); }
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void kur();
     void coz();
