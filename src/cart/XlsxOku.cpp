@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    static constexpr quint64 sinir = 512ull * 1024 * 1024; // far beyond any order list
+    static constexpr quint64 sinir = 64ull * 1024 * 1024; // far beyond any order list
     QString m_yol;
     unzFile m_zip;
 };
