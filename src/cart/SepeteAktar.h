@@ -26,7 +26,8 @@ struct Aktarilacak {
 // SepetEkle2 adds a line. The cart is read first, so a line whose item is already there (a second
 // press, or an answer lost when the connection dropped) is reported, not added twice. A dropped
 // connection stops the run and leaves the rest waiting for the next press; that error is thrown
-// after the lines done so far have their state.
+// after the lines done so far have their state. A line added before whose quantity has been
+// raised since (a scan) has its cart line set to the new quantity.
 void sepeteAktar(Connection &bagc, const TSonucBilgisi &sbilgi, QList<Aktarilacak> &satirlar);
 
 } // namespace hizli

@@ -71,6 +71,12 @@ private slots:
         QCOMPARE(durumlar(satirlar), sonra);
         QCOMPARE(int(*cagri), cagrilar);
 
+        // A scan raised a line that was added: its cart line follows, still once.
+        satirlar[3].miktar += 5;
+        hizli::sepeteAktar(bagc, sbilgi, satirlar);
+        QCOMPARE(durumlar(satirlar), sonra);
+        QCOMPARE(int(*cagri), cagrilar);
+
         // The cart holds each found item once, with the quantity of its line.
         QMap<int, double> beklenen;
         for (int i = 1; i < satirlar.size(); ++i)
