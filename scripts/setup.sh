@@ -7,7 +7,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev qt6-httpserver-dev qt6-websockets-dev
-  libxlsxwriter-dev libbenchmark-dev qt6-webengine-dev
+  libxlsxwriter-dev libminizip-dev libbenchmark-dev qt6-webengine-dev
   xvfb xauth unzip postgresql haproxy poppler-utils fonts-dejavu-core qt6-translations-l10n
   # The Windows routines are cross-compiled and run under Wine in the tests; on amd64 the wine
   # command needs the 64-bit loader beside it.

@@ -14,6 +14,7 @@ void registerMethods(MethodTable &table, std::shared_ptr<Store> store, MethodOpt
     addReportMethods(table, store);
     addHistoryMethods(table, store);
     addAccountMethods(table, store);
+    addQuickOrderMethods(table, store);
 }
 
 } // namespace appserver

@@ -47,13 +47,40 @@ void appendCode(QStringList &codes, const QString &code)
 
 } // namespace
 
+// Every field that holds a code of the item.
+static std::array<const QString *, 9> codeFields(const StockItem &item)
+{
+    return {&item.stokkodu, &item.barkod, &item.oem[0], &item.oem[1], &item.oem[2], &item.oem[3],
+            &item.oemno, &item.finishkod, &item.ureticikodu};
+}
+
 QString codesTextOf(const StockItem &item)
 {
     QStringList codes;
-    for (const QString &code : {item.stokkodu, item.barkod, item.oem[0], item.oem[1], item.oem[2], item.oem[3],
-                                item.oemno, item.finishkod, item.ureticikodu})
-        appendCode(codes, code);
+    for (const QString *code : codeFields(item))
+        appendCode(codes, *code);
     return codes.join(u' ');
+}
+
+QStringList codeKeysOf(const StockItem &item)
+{
+    QStringList keys;
+    for (const QString *code : codeFields(item)) {
+        const QString key = codeKey(*code);
+        if (!key.isEmpty() && !keys.contains(key))
+            keys.append(key);
+    }
+    return keys;
+}
+
+void indexStockCodes(const QSqlDatabase &db, const QList<StockItem> &items)
+{
+    QVariantList rows;
+    for (const StockItem &item : items) {
+        for (const QString &key : codeKeysOf(item))
+            rows << key << item.stokno;
+    }
+    insertRows(db, QStringLiteral("stok_kod"), {QStringLiteral("kod"), QStringLiteral("stokno")}, rows);
 }
 
 QString searchTextOf(const StockItem &item)
@@ -74,6 +101,7 @@ void insertStockItems(const QSqlDatabase &db, const QList<StockItem> &items)
     for (const StockItem &item : items)
         rows += rowValues(item);
     insertRows(db, QStringLiteral("stok"), stockColumns + searchColumns, rows);
+    indexStockCodes(db, items);
     if (db.driverName() != u"QSQLITE")
         return;
     constexpr qsizetype chunk = 500;

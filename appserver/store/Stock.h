@@ -39,6 +39,10 @@ int stockSelectCount();
 // brand and model.
 QString searchTextOf(const StockItem &item);
 QString codesTextOf(const StockItem &item);
+// The item's codes as the code index keeps them (codeKey of each, once).
+QStringList codeKeysOf(const StockItem &item);
+// Adds `items` to the code index.
+void indexStockCodes(const QSqlDatabase &db, const QList<StockItem> &items);
 
 QByteArray stockPicture(const QSqlDatabase &db, int stokno);
 void setStockPicture(const QSqlDatabase &db, int stokno, const QByteArray &jpeg);

@@ -32,6 +32,11 @@ QString compactCode(QStringView folded)
     return out;
 }
 
+QString codeKey(QStringView code)
+{
+    return compactCode(foldText(code));
+}
+
 QStringList searchWords(QStringView text)
 {
     return foldText(text).simplified().split(QChar(u' '), Qt::SkipEmptyParts);

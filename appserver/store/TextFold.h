@@ -12,6 +12,10 @@ QString foldText(QStringView text);
 // A code without its separators ("04465-42160" → "0446542160"), so codes typed either way match.
 QString compactCode(QStringView folded);
 
+// The form in which codes are compared: folded and without separators, so "krm 1001" and
+// "KRM-1001" are the same code.
+QString codeKey(QStringView code);
+
 // Folded search words of a query, split at white space.
 QStringList searchWords(QStringView text);
 

@@ -181,6 +181,13 @@ void Sepet::kur()
     secimSatiri->addWidget(Button4);
     secimSatiri->addWidget(Button5);
     secimSatiri->addWidget(lbluyarbakiye, 1);
+    if (m_baglam.hizliSiparis) {
+        auto *hizli = new QPushButton(QStringLiteral("Hızlı Sipariş"), secimBari);
+        hizli->setObjectName(QStringLiteral("HizliSiparisButonu"));
+        hizli->setFixedWidth(150);
+        secimSatiri->addWidget(hizli);
+        connect(hizli, &QPushButton::clicked, this, [this] { m_baglam.hizliSiparis(); });
+    }
     layout->addWidget(secimBari);
 
     auto *altPanel = new QWidget(this);

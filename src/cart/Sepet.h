@@ -22,6 +22,8 @@ struct SepetBaglami {
     QList<rol::KolonKurali> kolonKurallari;
     // Where to save the workbook; empty when the user declines. Defaults to a save dialog.
     std::function<QString(QWidget *)> dosyaSor;
+    // "Hızlı Sipariş": opens the quick order window; without it the tab has no such button.
+    std::function<void()> hizliSiparis;
 };
 
 // The "Sepet" tab: the customer's cart as the server keeps it, line selection with the totals,

@@ -2,6 +2,7 @@
 
 #include "cart/Sepet.h"
 #include "cart/SepetServisi.h"
+#include "cart/THizliSiparis.h"
 #include "mainwindow/TForm1.h"
 
 #include <QVBoxLayout>
@@ -14,6 +15,13 @@ Sepet *SepetSekmesiKur(TForm1 &form, SepetServisi &servis)
     baglam.araedit = form.aramaKutusu();
     baglam.animasyon = form.yuklemeAnimasyonu(QStringLiteral("gifsepet"));
     baglam.baslikYaz = [&form, sayfa](const QString &text) { form.sekmeBasligiYaz(sayfa, text); };
+    baglam.hizliSiparis = [&form] { form.hizliSiparisAc(); };
+    form.setHizliSiparisAcici([&form, &servis](const QList<QPair<QString, double>> &satirlar) {
+        THizliSiparis pencere(servis, &form);
+        if (!satirlar.isEmpty())
+            pencere.satirlariEkle(satirlar);
+        pencere.exec();
+    });
     auto *sepet = new Sepet(baglam, sayfa);
     auto *layout = new QVBoxLayout(sayfa);
     layout->setContentsMargins(0, 0, 0, 0);

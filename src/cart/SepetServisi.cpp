@@ -176,6 +176,13 @@ bool SepetServisi::HepsiniSil()
     return sunucuda(m_bagc, [&](TServerMethods1Client &proxy) { proxy.SepetHepsiniSil(freshCopy(m_sbilgi)); });
 }
 
+bool SepetServisi::ListeEkle(QList<hizli::Aktarilacak> &satirlar)
+{
+    const bool tamam = sunucuda(m_bagc, [&](TServerMethods1Client &) { hizli::sepeteAktar(m_bagc, m_sbilgi, satirlar); });
+    SepetGetir();
+    return tamam;
+}
+
 bool SepetServisi::SiparisGonder(int KN, int kt, int td, const QString &aciklama)
 {
     const TSonucBilgisi &s = m_sbilgi;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cart/SatirHesabi.h"
+#include "cart/SepeteAktar.h"
 #include "cart/SepetToplam.h"
 #include "data/DataSet.h"
 
@@ -54,6 +55,9 @@ public:
     // Deletes a line or every line on the server; false when that did not happen. The caller reloads.
     bool SatirSil(int sirano);
     bool HepsiniSil();
+    // Adds the waiting lines of an order list (see hizli::sepeteAktar) and reloads the cart. False
+    // when the connection failed before every line was done (the user has been told); the rest wait.
+    bool ListeEkle(QList<hizli::Aktarilacak> &satirlar);
     // Sends the selected lines as an order; false when it was not sent.
     bool SiparisGonder(int KN, int kt, int td, const QString &aciklama);
 

@@ -1,6 +1,7 @@
 #include "history/OncekiSiparisler.h"
 
 #include "data/SayiBicimle.h"
+#include "history/SiparisGetir.h"
 #include "history/Tayrinti_siparis.h"
 #include "history/Tbakiyesiparisler.h"
 #include "history/Ttumsiparisler.h"
@@ -104,6 +105,14 @@ void OncekiSiparisler::kur()
 
     auto *tuslar = new QHBoxLayout;
     tuslar->addStretch(1);
+    if (m_baglam.tekrarSiparis) {
+        poponceki->addSeparator();
+        poponceki->addAction(QStringLiteral("Tekrar Sipariş Ver"), this, &OncekiSiparisler::TekrarSiparisVer);
+        auto *tekrar = new QPushButton(QStringLiteral("Tekrar Sipariş Ver"), this);
+        tekrar->setObjectName(QStringLiteral("TekrarSiparisButonu"));
+        tuslar->addWidget(tekrar);
+        connect(tekrar, &QPushButton::clicked, this, &OncekiSiparisler::TekrarSiparisVer);
+    }
     auto *excel = new QPushButton(QStringLiteral("Excel Kaydet"), this);
     excel->setObjectName(QStringLiteral("Button2"));
     tuslar->addWidget(excel);
@@ -175,7 +184,9 @@ void OncekiSiparisler::S1Click()
     if (cxGrid1->focusedRow() < 0)
         return;
     const int idno = cxGrid1->focusedValue(QString(cols::IDNO)).toInt();
-    Tayrinti_siparis::Ac(window(), *m_baglam.bagc, *m_baglam.sbilgi, idno)->exec();
+    const auto ayrinti = Tayrinti_siparis::Ac(window(), *m_baglam.bagc, *m_baglam.sbilgi, idno);
+    ayrinti->setTekrarSiparis(m_baglam.tekrarSiparis);
+    ayrinti->exec();
 }
 
 void OncekiSiparisler::SipariBakiyeleriniz1Click()
@@ -186,6 +197,17 @@ void OncekiSiparisler::SipariBakiyeleriniz1Click()
 void OncekiSiparisler::T1Click()
 {
     Ttumsiparisler::TumSiparislerGoster(window(), *m_baglam.bagc, *m_baglam.sbilgi, 0);
+}
+
+void OncekiSiparisler::TekrarSiparisVer()
+{
+    if (cxGrid1->focusedRow() < 0)
+        return;
+    data::DataSet satirlar;
+    SiparisAyrintiGetir(*m_baglam.bagc, m_baglam.sbilgi->CARINO(), cxGrid1->focusedValue(QString(cols::IDNO)).toInt(),
+                        satirlar);
+    if (satirlar.isActive())
+        m_baglam.tekrarSiparis(tekrarSatirlari(satirlar));
 }
 
 void OncekiSiparisler::ExcelKaydet()

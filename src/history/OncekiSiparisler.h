@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/DataSet.h"
+#include "history/TekrarSiparis.h"
 #include "widgets/ExcelDosyasi.h"
 
 #include <QWidget>
@@ -18,6 +19,7 @@ struct OncekiSiparislerBaglami {
     TSonucBilgisi *sbilgi = nullptr;
     QWidget *animasyon = nullptr; // gifoncekiler; may be absent
     DosyaSor dosyaSor;            // defaults to the save dialog
+    TekrarSiparis tekrarSiparis;  // without it there is no "Tekrar Sipariş Ver"
 };
 
 // "Önceki Siparişler": the customer's earlier orders with their state; an order opens in its
@@ -40,6 +42,7 @@ public:
     void SipariBakiyeleriniz1Click(); // "Sipariş Bakiyeleriniz"
     void T1Click();                   // "Tüm Siparişler"
     void ExcelKaydet();
+    void TekrarSiparisVer(); // every line of the focused order
 
     data::DataSet &ONCEKILER() { return m_onceki; }
     DataGrid *grid() const { return cxGrid1; }

@@ -17,6 +17,7 @@ OncekiSiparisler *OncekiSiparislerSekmesiKur(TForm1 &form)
     baglam.bagc = &form.connection();
     baglam.sbilgi = &form.sessionRecord();
     baglam.animasyon = form.yuklemeAnimasyonu(QStringLiteral("gifoncekiler"));
+    baglam.tekrarSiparis = [&form](const QList<QPair<QString, double>> &satirlar) { form.hizliSiparisAc(satirlar); };
     auto *onceki = new OncekiSiparisler(baglam, sayfa);
     auto *layout = new QVBoxLayout(sayfa);
     layout->setContentsMargins(0, 0, 0, 0);

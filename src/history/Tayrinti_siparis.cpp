@@ -8,6 +8,7 @@
 #include "widgets/DataGrid.h"
 
 #include <QEvent>
+#include <QTableView>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -21,6 +22,11 @@ Tayrinti_siparis::Tayrinti_siparis(QWidget *owner)
     auto *duzen = new QVBoxLayout(this);
     cxGrid2 = siparisSatirGridi(this, SatirListesi::SiparisAyrintisi, m_sepet);
     duzen->addWidget(cxGrid2, 1);
+    m_tekrarTusu = new QPushButton(QStringLiteral("Tekrar Sipariş Ver"), this);
+    m_tekrarTusu->setObjectName(QStringLiteral("TekrarSiparisButonu"));
+    m_tekrarTusu->hide();
+    duzen->addWidget(m_tekrarTusu, 0, Qt::AlignRight);
+    connect(m_tekrarTusu, &QPushButton::clicked, this, &Tayrinti_siparis::TekrarSiparisVer);
     m_dip = new SiparisDipPaneli(this);
     duzen->addWidget(m_dip);
     connect(m_dip->kapatTusu(), &QPushButton::clicked, this, &QDialog::close);
@@ -38,6 +44,26 @@ std::unique_ptr<Tayrinti_siparis> Tayrinti_siparis::Ac(QWidget *owner, Connectio
     SiparisDipGetir(bagc, idno, pencere->m_asagi);
     pencere->SepetHesapla();
     return pencere;
+}
+
+void Tayrinti_siparis::setTekrarSiparis(TekrarSiparis tekrar)
+{
+    m_tekrar = std::move(tekrar);
+    m_tekrarTusu->setVisible(bool(m_tekrar));
+    cxGrid2->view()->setSelectionMode(QAbstractItemView::ExtendedSelection);
+}
+
+void Tayrinti_siparis::TekrarSiparisVer()
+{
+    QList<int> secili;
+    for (const QModelIndex &i : cxGrid2->view()->selectionModel()->selectedRows()) {
+        const int row = cxGrid2->sourceRowAt(i.row());
+        if (row >= 0)
+            secili.append(row);
+    }
+    std::sort(secili.begin(), secili.end());
+    if (m_tekrar)
+        m_tekrar(tekrarSatirlari(m_sepet, secili.size() > 1 ? secili : QList<int>{}));
 }
 
 void Tayrinti_siparis::SepetHesapla()

@@ -3,10 +3,13 @@
 #include "data/DataSet.h"
 #include "widgets/ExcelDosyasi.h"
 #include "history/SiparisToplam.h"
+#include "history/TekrarSiparis.h"
 #include "model/TSiparisDipAyrinti.h"
 
 #include <QDialog>
 #include <memory>
+
+class QPushButton;
 
 class Connection;
 class DataGrid;
@@ -41,6 +44,9 @@ public:
     const SiparisToplamlari &toplamlar() const { return m_toplamlar; }
     DataGrid *grid() const { return cxGrid2; }
     void setDosyaSor(DosyaSor dosyaSor) { m_dosyaSor = std::move(dosyaSor); }
+    // Shows "Tekrar Sipariş Ver": the selected lines when several are selected, else all of them.
+    void setTekrarSiparis(TekrarSiparis tekrar);
+    void TekrarSiparisVer();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -52,6 +58,8 @@ private:
     DosyaSor m_dosyaSor;
     DataGrid *cxGrid2 = nullptr;
     SiparisDipPaneli *m_dip = nullptr;
+    TekrarSiparis m_tekrar;
+    QPushButton *m_tekrarTusu = nullptr;
 };
 
 } // namespace history

@@ -91,6 +91,15 @@ public:
     QAction *menuOgesi(const QString &name) const;
     void sekmeBasligiYaz(QWidget *sayfa, const QString &text);
     void sekmeyiAc(QWidget *sayfa);
+    // "Hızlı Sipariş" of the general menu, the cart tab and the history windows' reorder: the cart
+    // library sets the opener; a reorder passes the earlier order's lines (code, quantity).
+    using HizliSiparisAcici = std::function<void(const QList<QPair<QString, double>> &satirlar)>;
+    void setHizliSiparisAcici(HizliSiparisAcici acici) { m_hizliSiparisAcici = std::move(acici); }
+    void hizliSiparisAc(const QList<QPair<QString, double>> &satirlar = {})
+    {
+        if (m_hizliSiparisAcici)
+            m_hizliSiparisAcici(satirlar);
+    }
     // The stock list's openers of the history windows (see StokPencereleri).
     StokPencereleri &stokPencereleri() { return m_stokPencereleri; }
 
@@ -146,6 +155,7 @@ private:
     QHash<QWidget *, SekmeIsleyicileri> m_sekmeIsleyicileri;
     QWidget *m_oncekiSekme = nullptr;
     StokPencereleri m_stokPencereleri;
+    HizliSiparisAcici m_hizliSiparisAcici;
     QHash<QString, BaslangicYukleyici> m_baslangicYukleyicileri;
     std::function<void()> m_acilisReklamGosterici;
 

@@ -94,6 +94,8 @@ void TForm1::ustPanelKur(QWidget *parent)
         a->setObjectName(name);
         return a;
     };
+    QAction *hizliSiparis = item(QStringLiteral("HizliSiparis1"), QStringLiteral("Hızlı Sipariş"));
+    Genelmenu->addSeparator();
     M1 = item(QStringLiteral("M1"), QStringLiteral("Mail Gönder"));
     Genelmenu->addSeparator();
     N4 = item(QStringLiteral("N4"), QStringLiteral("Şifre Değiştirme İsteği"));
@@ -106,6 +108,7 @@ void TForm1::ustPanelKur(QWidget *parent)
     R1->setVisible(false);
     connect(G1, &QAction::triggered, this, &QWidget::close);
     connect(M1, &QAction::triggered, this, &TForm1::M1Click);
+    connect(hizliSiparis, &QAction::triggered, this, [this] { hizliSiparisAc(); });
     connect(N4, &QAction::triggered, this, &TForm1::N4Click);
     connect(WebSite1, &QAction::triggered, this, &TForm1::WebSite1Click);
 

@@ -33,6 +33,14 @@ void TestServer::replaceHandler(const QString &name, appserver::Handler handler)
     m_server->methods().replaceHandler(name, std::move(handler));
 }
 
+appserver::Handler TestServer::handler(const QString &name) const
+{
+    const auto entry = m_server->methods().find(name);
+    if (!entry)
+        throw std::invalid_argument("no such method: " + name.toStdString());
+    return entry->handler;
+}
+
 void TestServer::stop()
 {
     m_server->stop();

@@ -28,6 +28,8 @@ public:
 
     // Stands in for a method, to simulate faults: errors, wrong sizes, slowness.
     void replaceHandler(const QString &name, appserver::Handler handler);
+    // The handler that now answers `name`, to wrap it in a fault.
+    appserver::Handler handler(const QString &name) const;
     void stop();
 
     // Sets TOLVAR_SERVER_HOST, TOLVAR_SERVER_PORT and, when there is a web host, TOLVAR_WEB_ROOT.
