@@ -1,14 +1,10 @@
 #include "appserver/AppServer.h"
 
+#include "appserver/rpc/EventThread.h"
 #include "appserver/rpc/HealthMethods.h"
 #include "appserver/rpc/MethodTable.h"
 #include "appserver/rpc/RpcServer.h"
 
-#include <QEventLoop>
-#include <QThread>
-
-#include <future>
-#include <pthread.h>
 #include <stdexcept>
 
 namespace appserver {
@@ -16,27 +12,14 @@ namespace appserver {
 AppServer::AppServer(AppServerOptions options)
     : m_options(std::move(options))
     , m_methods(std::make_shared<MethodTable>())
+    , m_service(std::make_unique<EventThread>("appserver-svc"))
 {
     registerHealthMethods(*m_methods);
-    std::promise<QEventLoop *> started;
-    std::future<QEventLoop *> loop = started.get_future();
-    m_serviceThread = std::thread([&started] {
-        pthread_setname_np(pthread_self(), "appserver-svc");
-        QThread::currentThread()->setObjectName(QStringLiteral("appserver-service"));
-        QEventLoop serviceLoop;
-        started.set_value(&serviceLoop);
-        serviceLoop.exec();
-    });
-    m_serviceLoop = loop.get();
 }
 
 AppServer::~AppServer()
 {
     stop();
-    QMetaObject::invokeMethod(m_serviceLoop, &QEventLoop::quit, Qt::QueuedConnection);
-    // Unlike QThread::wait(), the join also waits for the thread's exit cleanups, its database
-    // connections' closing among them.
-    m_serviceThread.join();
 }
 
 void AppServer::start()
@@ -44,7 +27,7 @@ void AppServer::start()
     if (m_started)
         throw std::logic_error("The application server was already started");
     m_started = true;
-    runOnServiceThread([this] {
+    m_service->run([this] {
         m_backend = makeBackend(m_options);
         m_backend->registerMethods(*m_methods);
         m_httpPort = m_backend->httpPort();
@@ -65,24 +48,12 @@ void AppServer::stop()
 {
     m_rpc.reset();
     if (m_backend)
-        runOnServiceThread([this] { m_backend.reset(); });
+        m_service->run([this] { m_backend.reset(); });
 }
 
-void AppServer::runOnServiceThread(const std::function<void()> &work)
+int AppServer::openConnections() const
 {
-    std::exception_ptr failure;
-    QMetaObject::invokeMethod(
-        m_serviceLoop,
-        [&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (failure)
-        std::rethrow_exception(failure);
+    return m_rpc ? m_rpc->openConnections() : 0;
 }
 
 } // namespace appserver

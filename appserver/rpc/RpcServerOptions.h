@@ -2,14 +2,23 @@
 
 #include "wire/Frame.h"
 
+#include <QSslConfiguration>
+#include <optional>
+
 namespace appserver {
 
 struct RpcServerOptions {
     wire::FrameLimits limits = {};
     // How long a connection may take to deliver its next complete request; 0 waits forever.
     int idleTimeoutMs = 30000;
-    // Connections served at once; further ones wait until one ends.
-    int maxConnections = 64;
+    // Connections open at once; further ones wait in the listen backlog until one ends.
+    int maxConnections = 10000;
+    // Threads running handlers; each holds its own database connection.
+    int workers = 16;
+    // Connections one peer address may hold open; more are closed at once. 0: no limit.
+    int maxPerAddress = 64;
+    // Set: the port speaks TLS with this certificate and key.
+    std::optional<QSslConfiguration> tls = {};
 };
 
 } // namespace appserver

@@ -2,37 +2,56 @@
 
 #include "appserver/rpc/RpcServerOptions.h"
 
-#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QObject>
+#include <QTimer>
 
-namespace wire { class FrameReader; }
+class QTcpSocket;
 
 namespace appserver {
 
-class MethodTable;
+struct Reply;
 
-// One connection's conversation: reads frames, answers each request in turn, and returns after
-// a framing error, an error answer, the peer's close or the idle timeout. The caller closes.
-//
-// The session runs on a worker thread of its own, so it talks to the socket with plain blocking
-// system calls: the event machinery of QTcpSocket would buy nothing here, and setting one up per
-// connection costs more than a whole short exchange.
-class Session
+// One connection's conversation, driven by the event loop of the I/O thread: collects the bytes
+// of the next request, hands the complete request out through request(), stops reading until its
+// answer comes back through answer(), and so on in turn. Ends (and says so through ended()) after
+// a framing error, an error answer, the peer's close or the idle timeout; the owner deletes it.
+class Session : public QObject
 {
+    Q_OBJECT
 public:
-    Session(int descriptor, const MethodTable &methods, const RpcServerOptions &options);
-    void serve();
+    // Takes the socket, connected (and, for TLS, starting its handshake).
+    Session(QTcpSocket *socket, const QHostAddress &peer, const RpcServerOptions &options, QObject *parent);
+
+    QHostAddress peer() const { return m_peer; }
+    // The answer to the request last handed out.
+    void answer(const Reply &reply);
+
+signals:
+    void request(const QByteArray &body);
+    void ended();
 
 private:
-    enum class Read { Frame, Bad, Closed };
+    enum class State { Reading, Busy, Closing, Ended };
 
-    Read readFrame(wire::FrameReader &reader, QByteArray *body) const;
-    bool send(const QByteArray &body) const;
-    void answerAndClose(const QByteArray &body) const;
-    QDeadlineTimer idleDeadline() const;
+    void readFrames();
+    void send(const QByteArray &body);
+    void answerAndClose(const QByteArray &body);
+    void written();
+    bool allWritten() const;
+    void drain();
+    void timedOut();
+    void restartIdleTimer();
+    void finish();
 
-    int m_descriptor;
-    const MethodTable &m_methods;
+    QTcpSocket *m_socket;
+    QHostAddress m_peer;
     const RpcServerOptions &m_options;
+    wire::FrameReader m_reader;
+    QTimer m_timer;
+    State m_state = State::Reading;
+    bool m_halfClosed = false;
+    qint64 m_drained = 0;
 };
 
 } // namespace appserver

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QSslConfiguration>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QHttpServer;
 
@@ -13,6 +15,7 @@ class Store;
 struct WebOptions {
     QString installerFile = {}; // served as /exe/TOLVARSetup.exe; empty: the demo installer script
     QString title = QStringLiteral("Tolvar Otomotiv");
+    std::optional<QSslConfiguration> tls = {}; // set: HTTPS with this certificate and key
 };
 
 // The wholesaler's web host: item pictures (/resimgoster.ashx?id=N), the installer

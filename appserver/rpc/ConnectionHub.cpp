@@ -1,0 +1,154 @@
+#include "appserver/rpc/ConnectionHub.h"
+
+#include "appserver/rpc/Dispatch.h"
+#include "appserver/rpc/Session.h"
+#include "appserver/rpc/Workers.h"
+
+#include <QLoggingCategory>
+#include <QSslSocket>
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+Q_LOGGING_CATEGORY(lcConnections, "tolvar.rpc.connections", QtInfoMsg)
+
+namespace appserver {
+
+namespace {
+
+QHostAddress peerOf(qintptr descriptor)
+{
+    sockaddr_storage storage{};
+    socklen_t length = sizeof storage;
+    if (::getpeername(int(descriptor), reinterpret_cast<sockaddr *>(&storage), &length) != 0)
+        return {};
+    QHostAddress address(reinterpret_cast<const sockaddr *>(&storage));
+    // A dual-stack listener sees IPv4 peers as ::ffff:a.b.c.d; count them as the IPv4 address.
+    bool isIpv4 = false;
+    const quint32 ipv4 = address.toIPv4Address(&isIpv4);
+    return isIpv4 ? QHostAddress(ipv4) : address;
+}
+
+} // namespace
+
+ConnectionHub::ConnectionHub(std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options,
+                             Workers &workers, std::atomic<int> &openCount)
+    : m_methods(std::move(methods))
+    , m_options(options)
+    , m_workers(workers)
+    , m_openCount(openCount)
+{
+    setListenBacklogSize(1024);
+}
+
+ConnectionHub::~ConnectionHub()
+{
+    shutDown();
+}
+
+void ConnectionHub::shutDown()
+{
+    close();
+    const QList<Session *> sessions = m_sessions.values();
+    m_sessions.clear();
+    m_perAddress.clear();
+    qDeleteAll(sessions);
+    for (const qintptr descriptor : m_waiting)
+        ::close(int(descriptor));
+    m_waiting.clear();
+    m_openCount = 0;
+}
+
+void ConnectionHub::incomingConnection(qintptr descriptor)
+{
+    // The listener may hand over several connections in one go, past the limit; those wait here.
+    if (m_sessions.size() >= qMax(1, m_options.maxConnections)) {
+        m_waiting.push_back(descriptor);
+        pauseAccepting();
+        return;
+    }
+    start(descriptor);
+}
+
+bool ConnectionHub::admits(const QHostAddress &peer) const
+{
+    return m_options.maxPerAddress <= 0 || m_perAddress.value(peer) < m_options.maxPerAddress;
+}
+
+QTcpSocket *ConnectionHub::makeSocket(qintptr descriptor) const
+{
+    if (!m_options.tls) {
+        auto *socket = new QTcpSocket;
+        socket->setSocketDescriptor(descriptor);
+        return socket;
+    }
+    auto *socket = new QSslSocket;
+    socket->setSslConfiguration(*m_options.tls);
+    socket->setSocketDescriptor(descriptor);
+    socket->startServerEncryption();
+    return socket;
+}
+
+void ConnectionHub::start(qintptr descriptor)
+{
+    const QHostAddress peer = peerOf(descriptor);
+    if (peer.isNull() || !admits(peer)) {
+        if (!peer.isNull())
+            qCInfo(lcConnections) << "refused a connection from" << peer << "beyond" << m_options.maxPerAddress
+                                  << "from one address";
+        ::close(int(descriptor));
+        return;
+    }
+    const quint64 id = m_nextId++;
+    auto *session = new Session(makeSocket(descriptor), peer, m_options, this);
+    m_sessions.insert(id, session);
+    ++m_perAddress[peer];
+    ++m_openCount;
+    connect(session, &Session::request, this,
+            [this, id, peer](const QByteArray &body) { handOver(id, peer, body); });
+    connect(session, &Session::ended, this, [this, id] { ended(id); });
+}
+
+// Every complete request goes through here on its way to a handler.
+void ConnectionHub::handOver(quint64 id, const QHostAddress &peer, const QByteArray &body)
+{
+    m_workers.post([this, methods = m_methods, id, peer, body] {
+        const Reply reply = dispatchRequest(*methods, body);
+        if (!reply.ok)
+            qCDebug(lcConnections) << "error answer to" << peer;
+        QMetaObject::invokeMethod(this, [this, id, reply] { deliver(id, reply); }, Qt::QueuedConnection);
+    });
+}
+
+void ConnectionHub::deliver(quint64 id, const Reply &reply)
+{
+    if (Session *session = m_sessions.value(id)) // gone when the peer left meanwhile
+        session->answer(reply);
+}
+
+void ConnectionHub::ended(quint64 id)
+{
+    Session *session = m_sessions.take(id);
+    if (!session)
+        return;
+    const QHostAddress peer = session->peer();
+    if (--m_perAddress[peer] <= 0)
+        m_perAddress.remove(peer);
+    --m_openCount;
+    session->deleteLater();
+    startWaiting();
+}
+
+void ConnectionHub::startWaiting()
+{
+    const int limit = qMax(1, m_options.maxConnections);
+    while (!m_waiting.empty() && m_sessions.size() < limit) {
+        const qintptr descriptor = m_waiting.front();
+        m_waiting.pop_front();
+        start(descriptor);
+    }
+    if (m_waiting.empty() && m_sessions.size() < limit && isListening())
+        resumeAccepting();
+}
+
+} // namespace appserver
