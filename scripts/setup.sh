@@ -9,6 +9,7 @@ PACKAGES=(
   libqt6sql6-sqlite libqt6sql6-psql qt6-httpserver-dev qt6-websockets-dev
   libxlsxwriter-dev libbenchmark-dev qt6-webengine-dev
   xvfb xauth unzip postgresql poppler-utils fonts-dejavu-core qt6-translations-l10n
+  openssl ca-certificates
 )
 
 missing=()
