@@ -15,6 +15,8 @@ AppServer::AppServer(AppServerOptions options)
     , m_service(std::make_unique<EventThread>("appserver-svc"))
 {
     registerHealthMethods(*m_methods);
+    if (!m_options.rpc.openConnections)
+        m_options.rpc.openConnections = std::make_shared<std::atomic<int>>(0);
 }
 
 AppServer::~AppServer()
@@ -53,7 +55,7 @@ void AppServer::stop()
 
 int AppServer::openConnections() const
 {
-    return m_rpc ? m_rpc->openConnections() : 0;
+    return *m_options.rpc.openConnections;
 }
 
 } // namespace appserver

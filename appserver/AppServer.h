@@ -28,7 +28,8 @@ public:
     // For replacing a handler while the server runs.
     MethodTable &methods() { return *m_methods; }
 
-    // RPC connections open now; any thread may ask.
+    // RPC connections open now; any thread may ask. The backend reads the same count through
+    // AppServerOptions::rpc.openConnections.
     int openConnections() const;
 
 private:

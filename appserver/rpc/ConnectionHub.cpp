@@ -32,11 +32,10 @@ QHostAddress peerOf(qintptr descriptor)
 } // namespace
 
 ConnectionHub::ConnectionHub(std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options,
-                             Workers &workers, std::atomic<int> &openCount)
+                             Workers &workers)
     : m_methods(std::move(methods))
     , m_options(options)
     , m_workers(workers)
-    , m_openCount(openCount)
 {
     setListenBacklogSize(1024);
 }
@@ -56,7 +55,7 @@ void ConnectionHub::shutDown()
     for (const qintptr descriptor : m_waiting)
         ::close(int(descriptor));
     m_waiting.clear();
-    m_openCount = 0;
+    *m_options.openConnections -= int(sessions.size());
 }
 
 void ConnectionHub::incomingConnection(qintptr descriptor)
@@ -103,7 +102,7 @@ void ConnectionHub::start(qintptr descriptor)
     auto *session = new Session(makeSocket(descriptor), peer, m_options, this);
     m_sessions.insert(id, session);
     ++m_perAddress[peer];
-    ++m_openCount;
+    ++*m_options.openConnections;
     connect(session, &Session::request, this,
             [this, id, peer](const QByteArray &body) { handOver(id, peer, body); });
     connect(session, &Session::ended, this, [this, id] { ended(id); });
@@ -134,7 +133,7 @@ void ConnectionHub::ended(quint64 id)
     const QHostAddress peer = session->peer();
     if (--m_perAddress[peer] <= 0)
         m_perAddress.remove(peer);
-    --m_openCount;
+    --*m_options.openConnections;
     session->deleteLater();
     startWaiting();
 }

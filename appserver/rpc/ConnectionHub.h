@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QTcpServer>
-#include <atomic>
 #include <deque>
 #include <memory>
 
@@ -24,8 +23,8 @@ class ConnectionHub : public QTcpServer
 {
     Q_OBJECT
 public:
-    ConnectionHub(std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options, Workers &workers,
-                  std::atomic<int> &openCount);
+    // Counts its connections in options.openConnections, which must be set.
+    ConnectionHub(std::shared_ptr<const MethodTable> methods, const RpcServerOptions &options, Workers &workers);
     ~ConnectionHub() override;
 
     // Stops accepting and ends every connection at once; answers still to come are dropped.
@@ -46,7 +45,6 @@ private:
     std::shared_ptr<const MethodTable> m_methods;
     const RpcServerOptions &m_options;
     Workers &m_workers;
-    std::atomic<int> &m_openCount;
     QHash<quint64, Session *> m_sessions;
     QHash<QHostAddress, int> m_perAddress;
     // Accepted beyond the connection limit in one go of the listener; served as slots free up.

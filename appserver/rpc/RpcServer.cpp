@@ -11,6 +11,8 @@ RpcServer::RpcServer(std::shared_ptr<const MethodTable> methods, Options options
     , m_methods(std::move(methods))
     , m_options(std::move(options))
 {
+    if (!m_options.openConnections)
+        m_options.openConnections = std::make_shared<std::atomic<int>>(0);
 }
 
 RpcServer::~RpcServer()
@@ -24,7 +26,7 @@ bool RpcServer::listen(const QHostAddress &address, quint16 port)
     m_io = std::make_unique<EventThread>("rpc-io");
     m_workers = std::make_unique<Workers>(m_options.workers);
     m_io->run([&] {
-        m_hub = new ConnectionHub(m_methods, m_options, *m_workers, m_openCount);
+        m_hub = new ConnectionHub(m_methods, m_options, *m_workers);
         if (m_hub->listen(address, port)) {
             m_port = m_hub->serverPort();
             return;

@@ -4,7 +4,6 @@
 
 #include <QHostAddress>
 #include <QObject>
-#include <atomic>
 #include <memory>
 
 namespace appserver {
@@ -31,7 +30,7 @@ public:
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }
     // Connections open now, from any thread.
-    int openConnections() const { return m_openCount; }
+    int openConnections() const { return *m_options.openConnections; }
     // Stops accepting, ends every connection (a handler already running finishes first) and waits
     // for the workers to end.
     void close();
@@ -42,7 +41,6 @@ private:
     std::unique_ptr<EventThread> m_io;
     std::unique_ptr<Workers> m_workers;
     ConnectionHub *m_hub = nullptr; // lives on m_io
-    std::atomic<int> m_openCount{0};
     quint16 m_port = 0;
     QString m_error;
 };

@@ -3,6 +3,8 @@
 #include "wire/Frame.h"
 
 #include <QSslConfiguration>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace appserver {
@@ -19,6 +21,9 @@ struct RpcServerOptions {
     int maxPerAddress = 64;
     // Set: the port speaks TLS with this certificate and key.
     std::optional<QSslConfiguration> tls = {};
+    // Where the server keeps the number of connections open now, for whoever reports on it (the
+    // web host's metrics, say); null: the server keeps its own.
+    std::shared_ptr<std::atomic<int>> openConnections = {};
 };
 
 } // namespace appserver

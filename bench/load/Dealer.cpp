@@ -75,25 +75,34 @@ bool Dealer::signIn()
 
 void Dealer::search()
 {
-    const QString term = searchTerms().at(m_random.bounded(int(searchTerms().size())));
+    const bool broad = m_items.isEmpty() || m_random.bounded(5) == 0;
+    const QString term = broad ? searchTerms().at(m_random.bounded(int(searchTerms().size())))
+                               : m_items.at(m_random.bounded(int(m_items.size()))).kod;
     timed(QStringLiteral("StokAraGetirVendrik"), [&](TServerMethods1Client &proxy) {
         const QJsonObject packet = proxy.StokAraGetirVendrik(term, freshCopy(*m_session)).toObject();
-        const QJsonArray columns = packet.value(QLatin1String("columns")).toArray();
-        const int stokno = columnIndex(columns, cols::STOK_STOKNO);
-        const int barkod = columnIndex(columns, cols::BARKOD);
-        const int adi = columnIndex(columns, cols::ADI);
-        const int kdv = columnIndex(columns, cols::KDV);
-        const int fiyat = columnIndex(columns, cols::FIYAT);
-        const QJsonArray rows = packet.value(QLatin1String("rows")).toArray();
-        if (rows.isEmpty())
-            return;
-        m_items.clear();
-        for (qsizetype i = 0; i < qMin<qsizetype>(rows.size(), 20); ++i) {
-            const QJsonArray row = rows.at(i).toArray();
-            m_items.append({row.at(stokno).toInt(), row.at(barkod).toString(), row.at(adi).toString(),
-                            row.at(kdv).toDouble(), row.at(fiyat).toDouble()});
-        }
+        if (broad)
+            takeItems(packet);
     });
+}
+
+void Dealer::takeItems(const QJsonObject &packet)
+{
+    const QJsonArray columns = packet.value(QLatin1String("columns")).toArray();
+    const int stokno = columnIndex(columns, cols::STOK_STOKNO);
+    const int kod = columnIndex(columns, cols::STOKKODU);
+    const int barkod = columnIndex(columns, cols::BARKOD);
+    const int adi = columnIndex(columns, cols::ADI);
+    const int kdv = columnIndex(columns, cols::KDV);
+    const int fiyat = columnIndex(columns, cols::FIYAT);
+    const QJsonArray rows = packet.value(QLatin1String("rows")).toArray();
+    if (rows.isEmpty())
+        return;
+    m_items.clear();
+    for (qsizetype i = 0; i < rows.size(); i += qMax<qsizetype>(1, rows.size() / 20)) {
+        const QJsonArray row = rows.at(i).toArray();
+        m_items.append({row.at(stokno).toInt(), row.at(kod).toString(), row.at(barkod).toString(),
+                        row.at(adi).toString(), row.at(kdv).toDouble(), row.at(fiyat).toDouble()});
+    }
 }
 
 void Dealer::add()

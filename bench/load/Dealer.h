@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <memory>
 
+class QJsonObject;
 class TServerMethods1Client;
 
 // Where the simulated dealers call.
@@ -21,7 +22,9 @@ struct Target {
 };
 
 // One dealer at a workstation, as the client program drives the server: signs in, then searches,
-// adds to the cart, looks at the cart and now and then sends the order, thinking in between.
+// adds to the cart, looks at the cart and now and then sends the order, thinking in between. Most
+// searches are for a part's code, as dealers order by part number; one in five is a word that
+// fills a whole result page.
 // Each step opens a connection, makes its call and closes, as the program's screens do.
 class Dealer
 {
@@ -33,7 +36,7 @@ public:
 private:
     struct Item {
         int stokno = 0;
-        QString barkod, adi;
+        QString kod, barkod, adi;
         double kdv = 0, fiyat = 0;
     };
 
@@ -41,6 +44,7 @@ private:
     bool timed(const QString &method, Call call);
     bool signIn();
     void search();
+    void takeItems(const QJsonObject &packet);
     void add();
     void readCart();
     void order();
@@ -50,7 +54,7 @@ private:
     QString m_machineId;
     QRandomGenerator m_random;
     std::unique_ptr<TSonucBilgisi> m_session;
-    QList<Item> m_items; // from the last search, for the next adds
+    QList<Item> m_items; // from the last broad search: codes to look up and lines to add
     int m_cartLines = 0;
     CallStats m_stats;
 };

@@ -39,22 +39,26 @@ struct Run {
     std::exit(2);
 }
 
-// Resident memory of a process in MiB, from /proc; -1 when it cannot be read.
-double residentMiB(qint64 pid)
+// A line of /proc/PID/<file> in MiB ("VmRSS:   123 kB"); -1 when it cannot be read.
+double procMiB(qint64 pid, const char *file, const QByteArray &key)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    QFile status(QStringLiteral("/proc/%1/%2").arg(pid).arg(QLatin1String(file)));
     if (!status.open(QIODevice::ReadOnly))
         return -1;
     for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     }
     return -1;
 }
 
+// Resident memory counts the database file that every worker's connection maps once per mapping;
+// the anonymous part (heap, stacks) and the proportional share tell what the server really holds.
 void printMemory(const Run &run, const char *when)
 {
-    std::printf("server RSS %s: %.1f MiB\n", when, residentMiB(run.serverPid));
+    std::printf("server memory %s: RSS %.1f MiB, anonymous %.1f MiB, proportional %.1f MiB\n", when,
+                procMiB(run.serverPid, "status", "VmRSS:"), procMiB(run.serverPid, "status", "RssAnon:"),
+                procMiB(run.serverPid, "smaps_rollup", "Pss:"));
     std::fflush(stdout);
 }
 
