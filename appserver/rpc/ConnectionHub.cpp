@@ -7,6 +7,9 @@
 #include <QLoggingCategory>
 #include <QSslSocket>
 
+#include "wire/Frame.h"
+
+#include <cerrno>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -27,6 +30,23 @@ QHostAddress peerOf(qintptr descriptor)
     bool isIpv4 = false;
     const quint32 ipv4 = address.toIPv4Address(&isIpv4);
     return isIpv4 ? QHostAddress(ipv4) : address;
+}
+
+// Writes what the socket takes without waiting; -1 when the connection failed.
+qsizetype sendNow(int descriptor, const QByteArray &frame)
+{
+    qsizetype sent = 0;
+    while (sent < frame.size()) {
+        const ssize_t n = ::send(descriptor, frame.constData() + sent, size_t(frame.size() - sent),
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n > 0)
+            sent += n;
+        else if (n < 0 && errno == EINTR)
+            continue;
+        else
+            return n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) ? sent : -1;
+    }
+    return sent;
 }
 
 } // namespace
@@ -111,18 +131,27 @@ void ConnectionHub::start(qintptr descriptor)
 // Every complete request goes through here on its way to a handler.
 void ConnectionHub::handOver(quint64 id, const QHostAddress &peer, const QByteArray &body)
 {
-    m_workers.post([this, methods = m_methods, id, peer, body] {
+    const int descriptor = m_sessions.value(id)->answerDescriptor();
+    m_workers.post([this, methods = m_methods, id, peer, body, descriptor] {
         const Reply reply = dispatchRequest(*methods, body);
         if (!reply.ok)
             qCDebug(lcConnections) << "error answer to" << peer;
-        QMetaObject::invokeMethod(this, [this, id, reply] { deliver(id, reply); }, Qt::QueuedConnection);
+        const QByteArray frame = wire::encodeFrame(reply.body);
+        qsizetype sent = 0;
+        if (descriptor >= 0) {
+            if (reply.ok) // an error answer closes the connection, which is this thread's part
+                sent = sendNow(descriptor, frame);
+            ::close(descriptor);
+        }
+        QMetaObject::invokeMethod(
+            this, [this, id, reply, frame, sent] { deliver(id, reply, frame, sent); }, Qt::QueuedConnection);
     });
 }
 
-void ConnectionHub::deliver(quint64 id, const Reply &reply)
+void ConnectionHub::deliver(quint64 id, const Reply &reply, const QByteArray &frame, qsizetype sent)
 {
     if (Session *session = m_sessions.value(id)) // gone when the peer left meanwhile
-        session->answer(reply);
+        session->answer(reply, frame, sent);
 }
 
 void ConnectionHub::ended(quint64 id)

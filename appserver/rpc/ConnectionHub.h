@@ -38,7 +38,7 @@ private:
     bool admits(const QHostAddress &peer) const;
     QTcpSocket *makeSocket(qintptr descriptor) const;
     void handOver(quint64 id, const QHostAddress &peer, const QByteArray &body);
-    void deliver(quint64 id, const Reply &reply);
+    void deliver(quint64 id, const Reply &reply, const QByteArray &frame, qsizetype sent);
     void ended(quint64 id);
     void startWaiting();
 

@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QSslSocket>
 
+#include <fcntl.h>
 #include <sys/socket.h>
 
 Q_LOGGING_CATEGORY(lcSession, "tolvar.rpc.session", QtInfoMsg)
@@ -72,7 +73,7 @@ void Session::readFrames()
             return;
         case wire::FrameReader::Status::Error:
             qCDebug(lcSession) << m_peer << "bad frame:" << m_reader.error();
-            answerAndClose(wire::encodeError(QJsonValue::Null, wire::ParseError, m_reader.error()));
+            answerAndClose(wire::encodeFrame(wire::encodeError(QJsonValue::Null, wire::ParseError, m_reader.error())));
             return;
         case wire::FrameReader::Status::NeedMore:
             break;
@@ -84,32 +85,46 @@ void Session::readFrames()
     }
 }
 
-void Session::answer(const Reply &reply)
+int Session::answerDescriptor() const
+{
+    if (qobject_cast<const QSslSocket *>(m_socket) || !allWritten())
+        return -1;
+    return ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+}
+
+void Session::answer(const Reply &reply, const QByteArray &frame, qsizetype sent)
 {
     if (m_state != State::Busy)
         return;
     if (!reply.ok) {
-        answerAndClose(reply.body);
+        answerAndClose(frame);
+        return;
+    }
+    if (sent < 0) {
+        finish();
         return;
     }
     m_state = State::Reading;
-    send(reply.body);
+    if (sent < frame.size())
+        send(frame.sliced(sent));
+    else
+        restartIdleTimer();
     readFrames(); // a request may already be waiting behind the last one
 }
 
-void Session::send(const QByteArray &body)
+void Session::send(const QByteArray &frame)
 {
-    m_socket->write(wire::encodeFrame(body));
+    m_socket->write(frame);
     restartIdleTimer();
 }
 
 // Closing a socket that still has unread input resets the connection, and on some systems the
 // reset makes the peer discard our answer unread. So: answer, stop sending, drain the input a
 // short while, close.
-void Session::answerAndClose(const QByteArray &body)
+void Session::answerAndClose(const QByteArray &frame)
 {
     m_state = State::Closing;
-    send(body);
+    send(frame);
 }
 
 bool Session::allWritten() const

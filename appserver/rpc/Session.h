@@ -24,8 +24,13 @@ public:
     Session(QTcpSocket *socket, const QHostAddress &peer, const RpcServerOptions &options, QObject *parent);
 
     QHostAddress peer() const { return m_peer; }
-    // The answer to the request last handed out.
-    void answer(const Reply &reply);
+    // A descriptor of its own for the connection, on which a worker may write the next answer
+    // straight away, sparing the round trip through this thread; -1 for TLS or while an earlier
+    // answer is still being written. The caller closes it.
+    int answerDescriptor() const;
+    // The answer to the request last handed out, framed, of which the first `sent` bytes were
+    // written already (-1: writing failed, the connection is gone).
+    void answer(const Reply &reply, const QByteArray &frame, qsizetype sent);
 
 signals:
     void request(const QByteArray &body);
@@ -35,8 +40,8 @@ private:
     enum class State { Reading, Busy, Closing, Ended };
 
     void readFrames();
-    void send(const QByteArray &body);
-    void answerAndClose(const QByteArray &body);
+    void send(const QByteArray &frame);
+    void answerAndClose(const QByteArray &frame);
     void written();
     bool allWritten() const;
     void drain();
