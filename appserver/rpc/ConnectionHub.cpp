@@ -3,11 +3,10 @@
 #include "appserver/rpc/Dispatch.h"
 #include "appserver/rpc/Session.h"
 #include "appserver/rpc/Workers.h"
+#include "wire/Frame.h"
 
 #include <QLoggingCategory>
 #include <QSslSocket>
-
-#include "wire/Frame.h"
 
 #include <cerrno>
 #include <sys/socket.h>

@@ -136,9 +136,7 @@ bool Session::allWritten() const
 // The timeout applies to each step of progress: a peer that stops reading is dropped.
 void Session::written()
 {
-    if (m_state == State::Ended)
-        return;
-    if (m_state == State::Busy || m_halfClosed)
+    if (m_state == State::Ended || m_state == State::Busy || m_halfClosed)
         return;
     if (m_state == State::Reading || !allWritten()) {
         restartIdleTimer();
