@@ -2,15 +2,11 @@
 
 #include "appserver/rpc/CallGate.h"
 #include "appserver/rpc/CallMetrics.h"
+#include "appserver/rpc/EventThread.h"
 #include "appserver/rpc/HealthMethods.h"
 #include "appserver/rpc/MethodTable.h"
 #include "appserver/rpc/RpcServer.h"
 
-#include <QEventLoop>
-#include <QThread>
-
-#include <future>
-#include <pthread.h>
 #include <stdexcept>
 
 namespace appserver {
@@ -31,29 +27,19 @@ void requireAccessRules(const MethodTable &methods)
 AppServer::AppServer(AppServerOptions options)
     : m_options(std::move(options))
     , m_methods(std::make_shared<MethodTable>())
+    , m_service(std::make_unique<EventThread>("appserver-svc"))
 {
     if (!m_options.rpc.metrics)
         m_options.rpc.metrics = std::make_shared<CallMetrics>();
     registerHealthMethods(*m_methods);
-    std::promise<QEventLoop *> started;
-    std::future<QEventLoop *> loop = started.get_future();
-    m_serviceThread = std::thread([&started] {
-        pthread_setname_np(pthread_self(), "appserver-svc");
-        QThread::currentThread()->setObjectName(QStringLiteral("appserver-service"));
-        QEventLoop serviceLoop;
-        started.set_value(&serviceLoop);
-        serviceLoop.exec();
-    });
-    m_serviceLoop = loop.get();
+    if (!m_options.rpc.openConnections)
+        m_options.rpc.openConnections = std::make_shared<std::atomic<int>>(0);
+    m_options.rpc.metrics->watchOpenConnections(m_options.rpc.openConnections);
 }
 
 AppServer::~AppServer()
 {
     stop();
-    QMetaObject::invokeMethod(m_serviceLoop, &QEventLoop::quit, Qt::QueuedConnection);
-    // Unlike QThread::wait(), the join also waits for the thread's exit cleanups, its database
-    // connections' closing among them.
-    m_serviceThread.join();
 }
 
 void AppServer::start()
@@ -61,7 +47,7 @@ void AppServer::start()
     if (m_started)
         throw std::logic_error("The application server was already started");
     m_started = true;
-    runOnServiceThread([this] {
+    m_service->run([this] {
         m_backend = makeBackend(m_options);
         m_backend->registerMethods(*m_methods);
         m_httpPort = m_backend->httpPort();
@@ -89,24 +75,12 @@ void AppServer::stop()
 {
     m_rpc.reset();
     if (m_backend)
-        runOnServiceThread([this] { m_backend.reset(); });
+        m_service->run([this] { m_backend.reset(); });
 }
 
-void AppServer::runOnServiceThread(const std::function<void()> &work)
+int AppServer::openConnections() const
 {
-    std::exception_ptr failure;
-    QMetaObject::invokeMethod(
-        m_serviceLoop,
-        [&] {
-            try {
-                work();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-        },
-        Qt::BlockingQueuedConnection);
-    if (failure)
-        std::rethrow_exception(failure);
+    return *m_options.rpc.openConnections;
 }
 
 } // namespace appserver

@@ -2,15 +2,12 @@
 
 #include "appserver/methods/Backend.h"
 
-#include <functional>
 #include <memory>
-#include <thread>
-
-class QEventLoop;
 
 namespace appserver {
 
 class CallMetrics;
+class EventThread;
 class MethodTable;
 class RpcServer;
 
@@ -33,16 +30,16 @@ public:
     MethodTable &methods() { return *m_methods; }
     const CallMetrics &metrics() const { return *m_options.rpc.metrics; }
 
+    // RPC connections open now; any thread may ask. The backend reads the same count through
+    // AppServerOptions::rpc.openConnections.
+    int openConnections() const;
+
 private:
-    void runOnServiceThread(const std::function<void()> &work);
 
     AppServerOptions m_options;
     std::shared_ptr<MethodTable> m_methods;
-    // A joinable thread rather than a QThread: QThread::wait() returns before the thread has run
-    // its thread-exit cleanups (OpenSSL's and GLib's per-thread state, say), which then race the
-    // process's own teardown; joining waits for all of it.
-    std::thread m_serviceThread;
-    QEventLoop *m_serviceLoop = nullptr; // lives, runs and ends on m_serviceThread
+    // The backend lives on a thread of its own with an event loop (see Backend).
+    std::unique_ptr<EventThread> m_service;
     std::unique_ptr<Backend> m_backend;
     std::unique_ptr<RpcServer> m_rpc;
     bool m_started = false;

@@ -1,4 +1,6 @@
 #include "appserver/AppServer.h"
+#include "appserver/rpc/FileLimit.h"
+#include "appserver/rpc/TlsFiles.h"
 #include "appserver/store/Outbox.h"
 
 #include <QCommandLineParser>
@@ -69,8 +71,16 @@ Command parseCommand(const QGuiApplication &app)
         {QStringLiteral("http-port"), QStringLiteral("Web host port."), QStringLiteral("port"), QStringLiteral("8080")},
         {QStringLiteral("idle-timeout"), QStringLiteral("Seconds a connection may stay silent (0: no limit)."),
          QStringLiteral("seconds"), QStringLiteral("30")},
-        {QStringLiteral("max-connections"), QStringLiteral("Connections served at once."), QStringLiteral("count"),
-         QStringLiteral("64")},
+        {QStringLiteral("max-connections"), QStringLiteral("RPC connections open at once; more wait."),
+         QStringLiteral("count"), QStringLiteral("10000")},
+        {QStringLiteral("max-per-address"),
+         QStringLiteral("RPC connections one address may hold open; more are refused (0: no limit)."),
+         QStringLiteral("count"), QStringLiteral("64")},
+        {QStringLiteral("workers"), QStringLiteral("Threads running calls, each with its own database connection."),
+         QStringLiteral("count"), QStringLiteral("16")},
+        {QStringLiteral("tls-cert"), QStringLiteral("PEM certificate (chain): the RPC port speaks TLS, the web host HTTPS."),
+         QStringLiteral("file")},
+        {QStringLiteral("tls-key"), QStringLiteral("PEM private key for --tls-cert."), QStringLiteral("file")},
         {QStringLiteral("add-workstation"),
          QStringLiteral("Register a workstation's machine identifier (tolvarb2b --machine-id) for --user, then end."),
          QStringLiteral("id")},
@@ -97,6 +107,18 @@ Command parseCommand(const QGuiApplication &app)
     options.httpPort = portValue(parser, QStringLiteral("http-port"));
     options.rpc.idleTimeoutMs = positiveValue(parser, QStringLiteral("idle-timeout")) * 1000;
     options.rpc.maxConnections = qMax(1, positiveValue(parser, QStringLiteral("max-connections")));
+    options.rpc.maxPerAddress = positiveValue(parser, QStringLiteral("max-per-address"));
+    options.rpc.workers = qMax(1, positiveValue(parser, QStringLiteral("workers")));
+    if (parser.isSet(QStringLiteral("tls-cert")) != parser.isSet(QStringLiteral("tls-key")))
+        fail(QStringLiteral("--tls-cert and --tls-key go together"));
+    if (parser.isSet(QStringLiteral("tls-cert"))) {
+        try {
+            options.rpc.tls = appserver::serverTlsConfiguration(parser.value(QStringLiteral("tls-cert")),
+                                                                parser.value(QStringLiteral("tls-key")));
+        } catch (const std::exception &error) {
+            fail(QString::fromUtf8(error.what()));
+        }
+    }
     command.workstation = parser.value(QStringLiteral("add-workstation"));
     command.user = parser.value(QStringLiteral("user"));
     command.outbox = parser.isSet(QStringLiteral("outbox"));
@@ -169,6 +191,7 @@ int main(int argc, char *argv[])
         return listOutbox(command);
     if (!command.backup.isEmpty())
         return backup(command);
+    appserver::raiseOpenFileLimit();
     appserver::AppServer server(command.options);
     try {
         server.start();
@@ -176,9 +199,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "tolvar-appserver: %s\n", error.what());
         return 1;
     }
-    std::printf("tolvar-appserver: RPC on port %u", unsigned(server.port()));
+    const char *tls = command.options.rpc.tls ? " (TLS)" : "";
+    std::printf("tolvar-appserver: RPC on port %u%s", unsigned(server.port()), tls);
     if (server.httpPort() != 0)
-        std::printf(", web on port %u", unsigned(server.httpPort()));
+        std::printf(", web on port %u%s", unsigned(server.httpPort()), tls);
     std::printf("\n");
     std::fflush(stdout);
     return app.exec();

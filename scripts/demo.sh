@@ -22,7 +22,23 @@ USER_NAME=${TOLVAR_DEMO_USER:-BAYI0}
 MACHINE_ID=$("$BUILD_DIR/tolvarb2b" --machine-id)
 "$BUILD_DIR/tolvar-appserver" --db "$DB" --demo --add-workstation "$MACHINE_ID" --user "$USER_NAME"
 
-"$BUILD_DIR/tolvar-appserver" --db "$DB" --port "$PORT" --http-port "$HTTP_PORT" &
+# TOLVAR_DEMO_TLS=1: the server speaks TLS (and the web host HTTPS) with a self-signed certificate
+# made once into data/tls, and the client trusts exactly that certificate.
+TLS_ARGS=()
+SCHEME=http
+if [ "${TOLVAR_DEMO_TLS:-0}" = 1 ]; then
+  mkdir -p data/tls
+  if [ ! -s data/tls/server.pem ] || [ ! -s data/tls/server.key ]; then
+    openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 365 \
+      -keyout data/tls/server.key -out data/tls/server.pem -subj "/CN=localhost" \
+      -addext "subjectAltName=DNS:localhost,IP:127.0.0.1" 2>/dev/null
+  fi
+  TLS_ARGS=(--tls-cert data/tls/server.pem --tls-key data/tls/server.key)
+  export TOLVAR_SERVER_TLS=1 TOLVAR_SERVER_CA=data/tls/server.pem
+  SCHEME=https
+fi
+
+"$BUILD_DIR/tolvar-appserver" --db "$DB" --port "$PORT" --http-port "$HTTP_PORT" "${TLS_ARGS[@]}" &
 SERVER=$!
 trap 'kill $SERVER 2>/dev/null || true' EXIT
 for _ in $(seq 1 300); do
@@ -32,5 +48,5 @@ for _ in $(seq 1 300); do
 done
 
 export TOLVAR_SERVER_HOST=127.0.0.1 TOLVAR_SERVER_PORT=$PORT
-export TOLVAR_WEB_ROOT=http://127.0.0.1:$HTTP_PORT TOLVAR_DOWNLOAD_ROOT=http://127.0.0.1:$HTTP_PORT
+export TOLVAR_WEB_ROOT=$SCHEME://127.0.0.1:$HTTP_PORT TOLVAR_DOWNLOAD_ROOT=$SCHEME://127.0.0.1:$HTTP_PORT
 "$BUILD_DIR/tolvarb2b"

@@ -12,6 +12,7 @@ PACKAGES=(
   # The Windows routines are cross-compiled and run under Wine in the tests; on amd64 the wine
   # command needs the 64-bit loader beside it.
   g++-mingw-w64-x86-64 wine wine64
+  openssl ca-certificates
 )
 
 missing=()

@@ -79,7 +79,7 @@ QByteArray CallMetrics::exposition(int databaseConnections) const
         out.append("tolvar_rpc_call_duration_seconds_count{" + label + "} " + QByteArray::number(calls) + '\n');
     }
     family(out, "tolvar_rpc_open_connections", "gauge", "RPC connections open now.");
-    out.append("tolvar_rpc_open_connections " + QByteArray::number(m_openConnections.load()) + '\n');
+    out.append("tolvar_rpc_open_connections " + QByteArray::number(m_openConnections ? m_openConnections->load() : 0) + '\n');
     if (databaseConnections >= 0) {
         family(out, "tolvar_db_open_connections", "gauge", "Database connections open now (one per thread that used the store).");
         out.append("tolvar_db_open_connections " + QByteArray::number(databaseConnections) + '\n');

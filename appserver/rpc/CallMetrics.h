@@ -21,8 +21,8 @@ public:
     static constexpr std::array<double, 11> Buckets{0.001, 0.005, 0.01, 0.025, 0.05, 0.1, 0.25, 0.5, 1, 2.5, 5};
 
     void record(const QString &method, qint64 micros, bool ok);
-    void connectionOpened() { m_openConnections.fetch_add(1, std::memory_order_relaxed); }
-    void connectionClosed() { m_openConnections.fetch_sub(1, std::memory_order_relaxed); }
+    // The listener's count of open connections, reported beside the calls.
+    void watchOpenConnections(std::shared_ptr<const std::atomic<int>> open) { m_openConnections = std::move(open); }
 
     // The metrics so far; `databaseConnections` is added as a gauge when non-negative.
     QByteArray exposition(int databaseConnections = -1) const;
@@ -38,20 +38,7 @@ private:
 
     mutable QReadWriteLock m_lock;
     QHash<QString, std::shared_ptr<Method>> m_methods;
-    std::atomic<qint64> m_openConnections{0};
-};
-
-// Counts a connection as open for its lifetime.
-class OpenConnection
-{
-public:
-    explicit OpenConnection(CallMetrics *metrics) : m_metrics(metrics) { if (m_metrics) m_metrics->connectionOpened(); }
-    ~OpenConnection() { if (m_metrics) m_metrics->connectionClosed(); }
-    OpenConnection(const OpenConnection &) = delete;
-    OpenConnection &operator=(const OpenConnection &) = delete;
-
-private:
-    CallMetrics *m_metrics;
+    std::shared_ptr<const std::atomic<int>> m_openConnections;
 };
 
 } // namespace appserver

@@ -1,20 +1,13 @@
 #include "appserver/rpc/Session.h"
 
-#include "appserver/rpc/CallMetrics.h"
 #include "appserver/rpc/Dispatch.h"
-#include "wire/Frame.h"
 #include "wire/Rpc.h"
 
-#include <QHostAddress>
 #include <QLoggingCategory>
+#include <QSslSocket>
 
-#include <cerrno>
-#include <limits>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
-#include <poll.h>
+#include <fcntl.h>
 #include <sys/socket.h>
-#include <unistd.h>
 
 Q_LOGGING_CATEGORY(lcSession, "tolvar.rpc.session", QtInfoMsg)
 
@@ -25,164 +18,163 @@ namespace {
 // After an error answer the peer gets this long to stop sending before the socket closes.
 constexpr int LingerMs = 2000;
 constexpr qint64 LingerBytes = 1024 * 1024;
-constexpr qsizetype ChunkSize = 16 * 1024;
-
-int remainingMs(const QDeadlineTimer &deadline)
-{
-    const qint64 ms = deadline.remainingTime();
-    return ms < 0 ? -1 : int(qMin<qint64>(ms, std::numeric_limits<int>::max()));
-}
-
-// False when the deadline passed first.
-bool waitFor(int descriptor, short events, const QDeadlineTimer &deadline)
-{
-    pollfd watched{descriptor, events, 0};
-    for (;;) {
-        const int ready = ::poll(&watched, 1, remainingMs(deadline));
-        if (ready > 0)
-            return true;
-        if (ready == 0 || errno != EINTR)
-            return false;
-    }
-}
-
-enum class Received { Data, End, Timeout };
-
-// Reads what is there, waiting for it until the deadline; End covers the peer's close and errors.
-Received receive(int descriptor, char *buffer, qsizetype size, qsizetype *got, const QDeadlineTimer &deadline)
-{
-    for (;;) {
-        const ssize_t n = ::recv(descriptor, buffer, size_t(size), MSG_DONTWAIT);
-        if (n > 0) {
-            *got = n;
-            return Received::Data;
-        }
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
-            return Received::End;
-        if (errno == EINTR)
-            continue;
-        if (!waitFor(descriptor, POLLIN, deadline))
-            return Received::Timeout;
-    }
-}
-
-QString peerAddress(int descriptor)
-{
-    sockaddr_storage address{};
-    socklen_t size = sizeof address;
-    if (::getpeername(descriptor, reinterpret_cast<sockaddr *>(&address), &size) != 0)
-        return {};
-    QHostAddress host(reinterpret_cast<const sockaddr *>(&address));
-    return host.toString();
-}
+// What the socket buffers on its own: while a request runs nothing more is read, so a peer that
+// keeps sending is held back by TCP itself rather than by our memory.
+constexpr qint64 ChunkSize = 64 * 1024;
 
 } // namespace
 
-Session::Session(int descriptor, const MethodTable &methods, const RpcServerOptions &options)
-    : m_descriptor(descriptor)
-    , m_methods(methods)
+Session::Session(QTcpSocket *socket, const QHostAddress &peer, const RpcServerOptions &options, QObject *parent)
+    : QObject(parent)
+    , m_socket(socket)
+    , m_peer(peer)
     , m_options(options)
+    , m_reader(options.limits)
 {
+    m_socket->setParent(this);
+    m_socket->setReadBufferSize(ChunkSize);
+    m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &Session::timedOut);
+    connect(m_socket, &QTcpSocket::readyRead, this, &Session::readFrames);
+    connect(m_socket, &QTcpSocket::bytesWritten, this, &Session::written);
+    connect(m_socket, &QTcpSocket::disconnected, this, &Session::finish);
+    connect(m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
+        if (error != QAbstractSocket::RemoteHostClosedError)
+            qCDebug(lcSession) << m_peer << "connection failed:" << m_socket->errorString();
+        finish();
+    });
+    if (auto *tls = qobject_cast<QSslSocket *>(m_socket))
+        connect(tls, &QSslSocket::encryptedBytesWritten, this, &Session::written);
+    // The deadline covers the TLS handshake and the whole first frame.
+    restartIdleTimer();
 }
 
-QDeadlineTimer Session::idleDeadline() const
+void Session::restartIdleTimer()
 {
-    return m_options.idleTimeoutMs > 0 ? QDeadlineTimer(m_options.idleTimeoutMs)
-                                       : QDeadlineTimer(QDeadlineTimer::Forever);
-}
-
-void Session::serve()
-{
-    const int on = 1;
-    ::setsockopt(m_descriptor, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
-    wire::FrameReader reader(m_options.limits);
-    const OpenConnection counted(m_options.metrics.get());
-    CallContext context{.peer = peerAddress(m_descriptor), .gate = m_options.gate.get(), .metrics = m_options.metrics.get()};
-    for (;;) {
-        QByteArray body;
-        switch (readFrame(reader, &body)) {
-        case Read::Closed:
-            return;
-        case Read::Bad:
-            qCDebug(lcSession) << "bad frame:" << reader.error();
-            answerAndClose(wire::encodeError(QJsonValue::Null, wire::ParseError, reader.error()));
-            return;
-        case Read::Frame:
-            break;
-        }
-        context.workstation = reader.header("Workstation");
-        const Reply reply = dispatchRequest(m_methods, body, context);
-        if (!reply.ok) {
-            answerAndClose(reply.body);
-            return;
-        }
-        if (!send(reply.body))
-            return;
-    }
+    if (m_options.idleTimeoutMs > 0)
+        m_timer.start(m_options.idleTimeoutMs);
 }
 
 // The deadline covers the whole frame, so a peer trickling a byte at a time is dropped too.
-Session::Read Session::readFrame(wire::FrameReader &reader, QByteArray *body) const
+void Session::readFrames()
 {
-    const QDeadlineTimer deadline = idleDeadline();
-    char buffer[ChunkSize];
-    for (;;) {
-        switch (reader.next(body)) {
+    if (m_state == State::Closing) {
+        drain();
+        return;
+    }
+    while (m_state == State::Reading) {
+        QByteArray body;
+        switch (m_reader.next(&body)) {
         case wire::FrameReader::Status::Frame:
-            return Read::Frame;
+            m_state = State::Busy;
+            m_timer.stop();
+            emit request(body, m_reader.header("Workstation"));
+            return;
         case wire::FrameReader::Status::Error:
-            return Read::Bad;
+            qCDebug(lcSession) << m_peer << "bad frame:" << m_reader.error();
+            answerAndClose(wire::encodeFrame(wire::encodeError(QJsonValue::Null, wire::ParseError, m_reader.error())));
+            return;
         case wire::FrameReader::Status::NeedMore:
             break;
         }
-        qsizetype got = 0;
-        const Received received = receive(m_descriptor, buffer, ChunkSize, &got, deadline);
-        if (received != Received::Data) {
-            if (reader.pending() > 0 || received == Received::Timeout)
-                qCDebug(lcSession) << "connection dropped:" << (received == Received::Timeout ? "silent too long" : "peer left")
-                                   << reader.pending() << "bytes pending";
-            return Read::Closed;
-        }
-        reader.append(buffer, got);
+        const QByteArray bytes = m_socket->read(ChunkSize);
+        if (bytes.isEmpty())
+            return;
+        m_reader.append(bytes);
     }
 }
 
-// The timeout applies to each step of progress: a peer that stops reading is dropped.
-bool Session::send(const QByteArray &body) const
+int Session::answerDescriptor() const
 {
-    const QByteArray frame = wire::encodeFrame(body);
-    qsizetype sent = 0;
-    while (sent < frame.size()) {
-        const ssize_t n = ::send(m_descriptor, frame.constData() + sent, size_t(frame.size() - sent),
-                                 MSG_NOSIGNAL | MSG_DONTWAIT);
-        if (n > 0) {
-            sent += n;
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || !waitFor(m_descriptor, POLLOUT, idleDeadline()))
-            return false;
+    if (qobject_cast<const QSslSocket *>(m_socket) || !allWritten())
+        return -1;
+    return ::fcntl(int(m_socket->socketDescriptor()), F_DUPFD_CLOEXEC, 0);
+}
+
+void Session::answer(const Reply &reply, const QByteArray &frame, qsizetype sent)
+{
+    if (m_state != State::Busy)
+        return;
+    if (!reply.ok) {
+        answerAndClose(frame);
+        return;
     }
-    return true;
+    if (sent < 0) {
+        finish();
+        return;
+    }
+    m_state = State::Reading;
+    if (sent < frame.size())
+        send(frame.sliced(sent));
+    else
+        restartIdleTimer();
+    readFrames(); // a request may already be waiting behind the last one
+}
+
+void Session::send(const QByteArray &frame)
+{
+    m_socket->write(frame);
+    restartIdleTimer();
 }
 
 // Closing a socket that still has unread input resets the connection, and on some systems the
 // reset makes the peer discard our answer unread. So: answer, stop sending, drain the input a
 // short while, close.
-void Session::answerAndClose(const QByteArray &body) const
+void Session::answerAndClose(const QByteArray &frame)
 {
-    if (!send(body))
+    m_state = State::Closing;
+    send(frame);
+}
+
+bool Session::allWritten() const
+{
+    const auto *tls = qobject_cast<const QSslSocket *>(m_socket);
+    return m_socket->bytesToWrite() == 0 && (!tls || tls->encryptedBytesToWrite() == 0);
+}
+
+// The timeout applies to each step of progress: a peer that stops reading is dropped.
+void Session::written()
+{
+    if (m_state == State::Ended || m_state == State::Busy || m_halfClosed)
         return;
-    ::shutdown(m_descriptor, SHUT_WR);
-    const int lingerMs = m_options.idleTimeoutMs > 0 ? qMin(LingerMs, m_options.idleTimeoutMs) : LingerMs;
-    const QDeadlineTimer deadline(lingerMs);
-    char buffer[ChunkSize];
-    qsizetype got = 0;
-    for (qint64 drained = 0; drained < LingerBytes; drained += got) {
-        if (receive(m_descriptor, buffer, ChunkSize, &got, deadline) != Received::Data)
-            return;
+    if (m_state == State::Reading || !allWritten()) {
+        restartIdleTimer();
+        return;
     }
+    m_halfClosed = true;
+    ::shutdown(int(m_socket->socketDescriptor()), SHUT_WR);
+    m_timer.start(m_options.idleTimeoutMs > 0 ? qMin(LingerMs, m_options.idleTimeoutMs) : LingerMs);
+    drain();
+}
+
+void Session::drain()
+{
+    while (m_state == State::Closing) {
+        const QByteArray bytes = m_socket->read(ChunkSize);
+        if (bytes.isEmpty())
+            return;
+        m_drained += bytes.size();
+        if (m_drained >= LingerBytes)
+            finish();
+    }
+}
+
+void Session::timedOut()
+{
+    if (m_state == State::Reading)
+        qCDebug(lcSession) << m_peer << "connection dropped: silent too long," << m_reader.pending() << "bytes pending";
+    finish();
+}
+
+void Session::finish()
+{
+    if (m_state == State::Ended)
+        return;
+    m_state = State::Ended;
+    m_timer.stop();
+    m_socket->abort();
+    emit ended();
 }
 
 } // namespace appserver

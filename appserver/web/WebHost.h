@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QHostAddress>
+#include <QSslConfiguration>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QHttpServer;
 
@@ -15,6 +17,7 @@ struct WebOptions {
     QString installerFile = {}; // served as /exe/TOLVARSetup.exe; empty: the demo installer script
     QString title = QStringLiteral("Tolvar Otomotiv");
     std::shared_ptr<const CallMetrics> metrics = {}; // served as /metrics
+    std::optional<QSslConfiguration> tls = {}; // set: HTTPS with this certificate and key
 };
 
 // The wholesaler's web host: item pictures (/resimgoster.ashx?id=N), the installer

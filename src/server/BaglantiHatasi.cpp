@@ -16,6 +16,7 @@ BaglantiHatasi::Tur BaglantiHatasi::turu(QAbstractSocket::SocketError error)
     case QAbstractSocket::SocketTimeoutError: return Tur::ZamanAsimi;
     case QAbstractSocket::RemoteHostClosedError:
     case QAbstractSocket::NetworkError: return Tur::Kesildi;
+    case QAbstractSocket::SslHandshakeFailedError: return Tur::Dogrulanamadi;
     default: return Tur::Diger;
     }
 }
@@ -33,6 +34,9 @@ QString baglantiHatasiMetni(BaglantiHatasi::Tur tur)
         return QStringLiteral("Sunucuyla bağlantı kesildi; lütfen tekrar deneyin.");
     case BaglantiHatasi::Tur::OkunamayanCevap:
         return QStringLiteral("Sunucudan okunamayan bir cevap geldi; lütfen tekrar deneyin.");
+    case BaglantiHatasi::Tur::Dogrulanamadi:
+        return QStringLiteral("Sunucunun kimliği doğrulanamadı; güvenli olmayan bağlantı kurulmadı. "
+                              "Lütfen sistem yöneticinize başvurun.");
     case BaglantiHatasi::Tur::Diger:
         break;
     }

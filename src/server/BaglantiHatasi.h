@@ -9,7 +9,8 @@
 class BaglantiHatasi : public std::runtime_error
 {
 public:
-    enum class Tur { Reddedildi, SunucuBulunamadi, ZamanAsimi, Kesildi, OkunamayanCevap, Diger };
+    // Dogrulanamadi: TLS was asked for and the server could not prove who it is (or spoke no TLS).
+    enum class Tur { Reddedildi, SunucuBulunamadi, ZamanAsimi, Kesildi, OkunamayanCevap, Dogrulanamadi, Diger };
 
     BaglantiHatasi(Tur tur, const QString &teknikMetin);
     Tur tur() const { return m_tur; }

@@ -3,9 +3,10 @@
 #include "platform/Endpoints.h"
 #include "platform/Identity.h"
 #include "server/BaglantiHatasi.h"
+#include "server/ServerTls.h"
 
 #include <QDeadlineTimer>
-#include <QTcpSocket>
+#include <QSslSocket>
 #include <QThread>
 #include <stdexcept>
 
@@ -66,17 +67,55 @@ void Connection::open()
     if (!ok || port == 0 || port > 65535)
         raise(QStringLiteral("Invalid port \"%1\"").arg(param(QStringLiteral("Port"))));
 
-    auto socket = std::make_unique<QTcpSocket>();
-    socket->connectToHost(param(QStringLiteral("HostName")).trimmed(), quint16(port));
-    if (!socket->waitForConnected(m_connectTimeoutMs)) {
-        const BaglantiHatasi error(BaglantiHatasi::turu(socket->error()), socket->errorString());
-        socket->abort();
-        throw error;
-    }
-    m_socket = std::move(socket);
+    const QString host = param(QStringLiteral("HostName")).trimmed();
+    const ServerTls tls = ServerTls::of(*this);
+    m_socket = tls.enabled ? openEncrypted(host, quint16(port), tls) : openPlain(host, quint16(port));
     m_reader = std::make_unique<wire::FrameReader>();
-    // The server scopes every call by this machine; asking the system once per opening is enough.
-    m_workstation = BilgisayarIdAl().toUtf8();
+    // The server scopes every call by this machine. Asking the system (on Windows a management
+    // query) once per connection is enough; copies made for background calls inherit the answer.
+    if (m_workstation.isEmpty())
+        m_workstation = BilgisayarIdAl().toUtf8();
+}
+
+std::unique_ptr<QTcpSocket> Connection::openPlain(const QString &host, quint16 port) const
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->connectToHost(host, port);
+    if (!socket->waitForConnected(m_connectTimeoutMs))
+        failOpen(*socket);
+    return socket;
+}
+
+// The handshake counts against the connect timeout. A server that cannot prove its name is
+// refused before a single request goes out.
+std::unique_ptr<QTcpSocket> Connection::openEncrypted(const QString &host, quint16 port, const ServerTls &tls) const
+{
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setSslConfiguration(clientTlsConfiguration(tls));
+    socket->setPeerVerifyName(host);
+    const QDeadlineTimer deadline(m_connectTimeoutMs);
+    socket->connectToHostEncrypted(host, port);
+    if (!socket->waitForConnected(int(deadline.remainingTime())))
+        failOpen(*socket);
+    if (!socket->waitForEncrypted(int(qMax<qint64>(1, deadline.remainingTime())))) {
+        const QList<QSslError> errors = socket->sslHandshakeErrors();
+        if (errors.isEmpty())
+            failOpen(*socket);
+        QStringList texts;
+        for (const QSslError &error : errors)
+            texts.append(error.errorString());
+        socket->abort();
+        throw BaglantiHatasi(BaglantiHatasi::Tur::Dogrulanamadi,
+                             QStringLiteral("The server's certificate was refused: %1").arg(texts.join(QStringLiteral("; "))));
+    }
+    return socket;
+}
+
+void Connection::failOpen(QTcpSocket &socket)
+{
+    const BaglantiHatasi error(BaglantiHatasi::turu(socket.error()), socket.errorString());
+    socket.abort();
+    throw error;
 }
 
 void Connection::close()
@@ -107,6 +146,7 @@ std::unique_ptr<Connection> Connection::CloneConnection() const
     copy->m_params = m_params;
     copy->m_connectTimeoutMs = m_connectTimeoutMs;
     copy->m_callTimeoutMs = m_callTimeoutMs;
+    copy->m_workstation = m_workstation;
     return copy;
 }
 

@@ -13,6 +13,7 @@
 class BaglantiHatasi;
 class QDeadlineTimer;
 class QTcpSocket;
+struct ServerTls;
 
 // The connection to the application server: its parameters by name, and while open one TCP
 // connection that carries calls one after another. A connection is used by one thread at a time;
@@ -40,8 +41,12 @@ public:
     int callTimeout() const { return m_callTimeoutMs; }
     void setConnectTimeout(int ms) { m_connectTimeoutMs = ms; }
     void setCallTimeout(int ms) { m_callTimeoutMs = ms; }
+    // The workstation every call says it comes from: this machine's identifier unless set here
+    // (a load generator plays many machines).
+    void setWorkstation(const QString &identifier) { m_workstation = identifier.toUtf8(); }
 
-    // Connects to HostName:Port. Throws std::runtime_error with the socket's own error text.
+    // Connects to HostName:Port, with TLS when asked (see ServerTls). Throws BaglantiHatasi (a
+    // std::runtime_error) with the socket's own error text.
     void open();
     void close();
     bool connected() const;
@@ -55,6 +60,9 @@ public:
     Answer call(const QString &method, const wire::JsonTexts &params);
 
 private:
+    std::unique_ptr<QTcpSocket> openPlain(const QString &host, quint16 port) const;
+    std::unique_ptr<QTcpSocket> openEncrypted(const QString &host, quint16 port, const ServerTls &tls) const;
+    [[noreturn]] static void failOpen(QTcpSocket &socket);
     QByteArray readFrame(const QDeadlineTimer &deadline);
     [[noreturn]] void failCall(const BaglantiHatasi &why);
     BaglantiHatasi socketHatasi() const;

@@ -119,6 +119,18 @@ void TestRpcServer::callsFollowOneAnotherOnOneConnection()
     QVERIFY(first && second);
     QCOMPARE(wire::decodeResponse(*first, 4).value.toString(), u"ba"_s);
     QCOMPARE(wire::decodeResponse(*second, 5).value.toString(), u"cd"_s);
+    // An answer larger than the socket takes at once goes out in pieces; it arrives whole, once,
+    // and the next answer follows it.
+    QString large(8 * 1024 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = QChar(char16_t(u'a' + i % 26));
+    QVERIFY(client.send(wire::encodeFrame(wire::encodeRequest(6, wireName("EchoString"), QJsonArray{large}))
+                        + wire::encodeFrame(wire::encodeRequest(7, wireName("EchoString"), QJsonArray{u"after"_s}))));
+    const auto big = client.readFrame(20000);
+    const auto after = client.readFrame();
+    QVERIFY(big && after);
+    QCOMPARE(wire::decodeResponse(*big, 6).value.toString(), large);
+    QCOMPARE(wire::decodeResponse(*after, 7).value.toString(), u"after"_s);
 }
 
 void TestRpcServer::parameterChecks_data()
