@@ -19,6 +19,7 @@ void addReportMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 void addHistoryMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 void addAccountMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 void addQuickOrderMethods(MethodTable &table, const std::shared_ptr<Store> &store);
+void addSuggestMethods(MethodTable &table, const std::shared_ptr<Store> &store);
 
 // Parameter readers; the method table has already checked each value's JSON kind.
 inline int intParam(const QJsonArray &params, int i) { return params.at(i).toInt(); }

@@ -15,6 +15,7 @@ void registerMethods(MethodTable &table, std::shared_ptr<Store> store, MethodOpt
     addHistoryMethods(table, store);
     addAccountMethods(table, store);
     addQuickOrderMethods(table, store);
+    addSuggestMethods(table, store);
 }
 
 } // namespace appserver

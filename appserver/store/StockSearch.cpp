@@ -93,7 +93,7 @@ QString candidatesSql(DatabaseKind backend, const QStringList &words, QVariantLi
 
 } // namespace
 
-QList<StockItem> searchStock(Store &store, const QString &text, int maxRows)
+QList<StockItem> searchStock(Store &store, const QString &text, int maxRows, int maxCandidates)
 {
     const QStringList words = searchWords(text);
     if (words.isEmpty() || maxRows <= 0)
@@ -105,9 +105,14 @@ QList<StockItem> searchStock(Store &store, const QString &text, int maxRows)
     const QString score = scoreSql(store.backend(), first, compact, values);
     QString from;
     const QString where = candidatesSql(store.backend(), words, values, &from);
+    QString source = QStringLiteral("%1 WHERE %2").arg(from, where);
+    if (maxCandidates > 0) {
+        source = QStringLiteral("(SELECT s.* FROM %1 LIMIT ?) s").arg(source);
+        values.append(maxCandidates);
+    }
     values.append(maxRows);
-    const QString sql = QStringLiteral("SELECT %1, %2 AS skor FROM %3 WHERE %4 ORDER BY skor, s.adi_k, s.stokno LIMIT ?")
-                            .arg(stockSelectList(), score, from, where);
+    const QString sql = QStringLiteral("SELECT %1, %2 AS skor FROM %3 ORDER BY skor, s.adi_k, s.stokno LIMIT ?")
+                            .arg(stockSelectList(), score, source);
     QSqlQuery query = runSql(store.database(), sql, values);
     QList<StockItem> items;
     while (query.next())

@@ -10,7 +10,8 @@ namespace appserver {
 // with the text, a code that contains it, a name or brand that starts with it, the rest.
 // Words of three letters or more go through the trigram index; a text of only shorter words
 // is looked up as a prefix of the code, name or brand, or as a whole barcode.
-// An empty text finds nothing. At most `maxRows` items.
-QList<StockItem> searchStock(Store &store, const QString &text, int maxRows);
+// An empty text finds nothing. At most `maxRows` items. With `maxCandidates`, only that many of the
+// items that match are ranked, whichever the index hands out first: quick, but not always the best.
+QList<StockItem> searchStock(Store &store, const QString &text, int maxRows, int maxCandidates = 0);
 
 } // namespace appserver

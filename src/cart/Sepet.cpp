@@ -15,9 +15,11 @@
 #include "widgets/DurumKolonu.h"
 #include "widgets/ExcelDosyasi.h"
 #include "widgets/GridDuzeni.h"
+#include "widgets/Kisayol.h"
 #include "wire/columns/Sepet.h"
 #include "widgets/NumberLabel.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -156,12 +158,16 @@ void Sepet::kur()
     cxGrid2->installEventFilter(this);
     layout->addWidget(cxGrid2, 1);
 
+    // The menu's keys work wherever the focus is in the tab, not only while the menu is open.
     auto *PopupMenu1 = new QMenu(this);
-    PopupMenu1->addAction(QStringLiteral("Satır Değiştir"), this, &Sepet::Deitir1Click);
+    kisayolVer(PopupMenu1->addAction(QStringLiteral("Satır Değiştir"), this, &Sepet::Deitir1Click),
+               {QKeySequence(Qt::CTRL | Qt::Key_E)}, this);
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(QStringLiteral("Satır Sil"), this, &Sepet::SatrSil1Click);
+    kisayolVer(PopupMenu1->addAction(QStringLiteral("Satır Sil"), this, &Sepet::SatrSil1Click),
+               {QKeySequence(Qt::Key_Delete)}, this);
     PopupMenu1->addSeparator();
-    PopupMenu1->addAction(QStringLiteral("Hepsini Sil"), this, &Sepet::HepsiniSil1Click);
+    kisayolVer(PopupMenu1->addAction(QStringLiteral("Hepsini Sil"), this, &Sepet::HepsiniSil1Click),
+               {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, this);
     cxGrid2->setRowMenu(PopupMenu1);
     connect(cxGrid2, &DataGrid::rowDoubleClicked, this, &Sepet::Deitir1Click);
 
@@ -227,6 +233,13 @@ void Sepet::kur()
     altSatir->addLayout(tuslar);
     layout->addWidget(altPanel);
 
+    kisayolVer(Button4, {QKeySequence(Qt::CTRL | Qt::Key_A)}, this);
+    kisayolVer(Button5, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A)}, this);
+    kisayolVer(Button1, ctrlEnter(), this);
+    kisayolVer(Button2, {QKeySequence(Qt::CTRL | Qt::Key_S)}, this);
+    auto *yenile = new QAction(QStringLiteral("Yenile"), this);
+    connect(yenile, &QAction::triggered, this, &Sepet::ssepetShow);
+    kisayolVer(yenile, {QKeySequence(Qt::Key_F5)}, this);
     connect(Button4, &QPushButton::clicked, this, [this] { Secim(1); });
     connect(Button5, &QPushButton::clicked, this, [this] { Secim(0); });
     connect(Button1, &QPushButton::clicked, this, &Sepet::Button1Click);

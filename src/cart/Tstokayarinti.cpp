@@ -3,6 +3,7 @@
 #include "cart/WebAdresi.h"
 #include "data/DataSet.h"
 #include "widgets/AsyncResim.h"
+#include "widgets/Kisayol.h"
 #include "widgets/TutarEdit.h"
 #include "wire/columns/Sepet.h"
 #include "wire/columns/StokListesi.h"
@@ -156,6 +157,7 @@ QWidget *Tstokayarinti::altKur()
     tuslar->addStretch();
     satir->addLayout(tuslar);
 
+    kisayolVer(ParcaliTus1, ctrlEnter(), this);
     connect(ParcaliTus1, &QPushButton::clicked, this, &QDialog::accept);
     connect(ParcaliTus2, &QPushButton::clicked, this, &QDialog::reject);
     // The spin box reports only acceptable values; the quantity follows every keystroke.

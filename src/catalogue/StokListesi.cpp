@@ -4,6 +4,7 @@
 #include "cart/SepetServisi.h"
 #include "cart/StokResmi.h"
 #include "cart/Tstokayarinti.h"
+#include "catalogue/AramaOnerileri.h"
 #include "catalogue/StokAc.h"
 #include "catalogue/StokListesiKolonlar.h"
 #include "data/SayiBicimle.h"
@@ -15,10 +16,12 @@
 #include "widgets/Artwork.h"
 #include "widgets/DataGrid.h"
 #include "widgets/GridDuzeni.h"
+#include "widgets/Kisayol.h"
 #include "wire/columns/StokListesi.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -83,19 +86,34 @@ StokListesi::StokListesi(StokListesiBaglami baglam, QWidget *parent)
     bosSonuc->setAttribute(Qt::WA_TransparentForMouseEvents);
     bosSonuc->hide();
 
+    // The menu's keys work wherever the focus is in the list, not only while the menu is open.
     auto *popstok = new QMenu(this);
-    popstok->addAction(QStringLiteral("Sepete Ekle"), this, &StokListesi::cxGrid1DBTableView1DblClick);
+    kisayolVer(popstok->addAction(QStringLiteral("Sepete Ekle"), this, &StokListesi::cxGrid1DBTableView1DblClick),
+               {QKeySequence(Qt::Key_Insert)}, this);
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"), this, &StokListesi::B1Click);
+    kisayolVer(popstok->addAction(QStringLiteral("Sipariş Bakiyeleriniz"), this, &StokListesi::B1Click),
+               {QKeySequence(Qt::CTRL | Qt::Key_B)}, this);
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Siparişleri Göster"), this, &StokListesi::S3Click);
+    kisayolVer(popstok->addAction(QStringLiteral("Siparişleri Göster"), this, &StokListesi::S3Click),
+               {QKeySequence(Qt::CTRL | Qt::Key_O)}, this);
     popstok->addSeparator();
-    popstok->addAction(QStringLiteral("Stok Hareketleri"), this, &StokListesi::StokHareketleri1Click);
+    kisayolVer(popstok->addAction(QStringLiteral("Stok Hareketleri"), this, &StokListesi::StokHareketleri1Click),
+               {QKeySequence(Qt::CTRL | Qt::Key_H)}, this);
     cxGrid1->setRowMenu(popstok);
     connect(cxGrid1, &DataGrid::rowDoubleClicked, this, &StokListesi::cxGrid1DBTableView1DblClick);
 
-    if (m_baglam.araedit)
+    if (m_baglam.araedit) {
         m_baglam.araedit->installEventFilter(this);
+        // F5 searches again for the text in the box, from the box as well as from the list.
+        auto *yenile = new QAction(QStringLiteral("Yenile"), this);
+        connect(yenile, &QAction::triggered, this, &StokListesi::Ara);
+        kisayolVer(yenile, {QKeySequence(Qt::Key_F5)}, this);
+        m_baglam.araedit->addAction(yenile);
+        if (m_baglam.bagc && m_baglam.sbilgi) {
+            oneriler = new AramaOnerileri(m_baglam.araedit, *m_baglam.bagc, *m_baglam.sbilgi, this);
+            connect(oneriler, &AramaOnerileri::secildi, this, &StokListesi::oneriAc);
+        }
+    }
 }
 
 StokListesi::~StokListesi() = default;
@@ -104,6 +122,8 @@ bool StokListesi::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_baglam.araedit && event->type() == QEvent::KeyPress)
         return araeditKeyPress(static_cast<QKeyEvent *>(event));
+    if (watched == m_baglam.araedit && event->type() == QEvent::FocusOut && oneriler)
+        oneriler->kapat();
     if (watched == cxGrid1 && event->type() == QEvent::Resize) {
         bosSonuc->setGeometry(cxGrid1->rect());
         if (m_baglam.araedit->isEnabled())
@@ -114,6 +134,13 @@ bool StokListesi::eventFilter(QObject *watched, QEvent *event)
 
 bool StokListesi::araeditKeyPress(QKeyEvent *event)
 {
+    if (oneriler && oneriler->tusBasildi(event))
+        return true;
+    if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier && stok.recordCount() > 0) {
+        // Down from the box goes on into the list it has filled.
+        cxGrid1->setFocus();
+        return true;
+    }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         Ara();
         return true;
@@ -135,6 +162,8 @@ void StokListesi::Ara()
     QLineEdit *araedit = m_baglam.araedit;
     if (!araedit->isEnabled())
         return;
+    if (oneriler)
+        oneriler->kapat();
     if (m_baglam.sekmeyiAc)
         m_baglam.sekmeyiAc();
     araedit->setEnabled(false);
@@ -244,6 +273,12 @@ void StokListesi::cxGrid1DBTableView1DblClick()
     if (!stok.locate(k::STOK_STOKNO, stokno))
         return;
     StokAc(window(), *m_baglam.sepet, stok, orders::Tstokayarinti::Kip::StokListesi, stokno,
+           m_baglam.sbilgi->MusteriTipi());
+}
+
+void StokListesi::oneriAc(int stokno)
+{
+    StokAc(window(), *m_baglam.sepet, oneriler->veri(), orders::Tstokayarinti::Kip::StokListesi, stokno,
            m_baglam.sbilgi->MusteriTipi());
 }
 

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <functional>
 
+class AramaOnerileri;
 class Connection;
 class DataGrid;
 class QLabel;
@@ -49,7 +50,11 @@ public:
     void StokHareketleri1Click(); // "Stok Hareketleri"
     void SepeteEkle(const data::DataSet &kaynak, const orders::Oranlar &oranlar, double fiyat, double miktar);
 
+    // A suggestion picked under the search box opens as a row of the list does.
+    void oneriAc(int stokno);
+
     data::DataSet &veri() { return stok; }
+    AramaOnerileri *aramaOnerileri() const { return oneriler; }
     DataGrid *grid() const { return cxGrid1; }
 
 signals:
@@ -68,6 +73,7 @@ private:
     data::DataSet stok;
     DataGrid *cxGrid1 = nullptr;
     QLabel *bosSonuc = nullptr; // over the grid while a search has found nothing
+    AramaOnerileri *oneriler = nullptr;
 };
 
 // The search text never holds Turkish-specific letters: ğ ü ş ö ç become g u s o c (in their

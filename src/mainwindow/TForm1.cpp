@@ -1,5 +1,6 @@
 #include "mainwindow/TForm1.h"
 
+#include "mainwindow/GenelKisayollar.h"
 #include "platform/Endpoints.h"
 #include "platform/Identity.h"
 #include "platform/Shell.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(QWidget *parent)
     setCentralWidget(merkez);
     setFocusProxy(araedit);
     araedit->setFocus();
+    GenelKisayollariKur(*this);
 }
 
 TForm1::~TForm1() = default;

@@ -58,6 +58,9 @@ private slots:
     void overdueNotice();
     void stockMovements();
     void wrongParameters();
+    void suggestions_data();
+    void suggestions();
+    void suggestionPrices();
 };
 
 void MethodsTest::init()
@@ -295,6 +298,53 @@ void MethodsTest::wrongParameters()
     // A record that is not a session record is an error, not a silent refusal.
     QVERIFY_THROWS_EXCEPTION(wire::RpcError,
         call(port(), QStringLiteral("SepetHepsiniSil"), {QJsonObject{{QStringLiteral("type"), QStringLiteral("x.Y")}}}));
+}
+
+void MethodsTest::suggestions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("codes"); // the first codes, in order
+    QTest::addColumn<int>("rows");
+    QTest::newRow("exact code first") << "KRM-1004" << 10 << "KRM-1004" << 1;
+    QTest::newRow("code start, in code order, cut to the count") << "KRM" << 2 << "KRM-1001 KRM-1004" << 2;
+    QTest::newRow("name start, in name order") << "fren" << 10 << "KRM-1007 KRM-1001 ANF-3003" << 3;
+    QTest::newRow("brand start") << "devran" << 3 << "DVR-2002 GEN-0010 GEN-0014" << 3;
+    QTest::newRow("barcode start") << "86900000000" << 2 << "KRM-1001 DVR-2002" << 2;
+    QTest::newRow("code without its dash, lower case") << "krm1001" << 10 << "KRM-1001" << 1;
+    QTest::newRow("name with Turkish letters folded") << "sanziman yagi" << 10 << "KRM-1004" << 1;
+    QTest::newRow("OEM number without its dashes") << "1K0615301" << 10 << "ANF-3003" << 1;
+    QTest::newRow("a negative count") << "KRM" << -5 << "" << 0;
+    QTest::newRow("a count of nothing") << "KRM" << 0 << "" << 0;
+    QTest::newRow("nothing matches") << "ZZZQQ" << 10 << "" << 0;
+}
+
+void MethodsTest::suggestions()
+{
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    QFETCH(QString, codes);
+    QFETCH(int, rows);
+    const Packet found(call(port(), QStringLiteral("StokOneriVer"), {fixture::discountCustomer, text, count}).value);
+    const QStringList wanted = codes.split(u' ', Qt::SkipEmptyParts);
+    QStringList first;
+    for (int row = 0; row < std::min(found.rowCount(), int(wanted.size())); ++row)
+        first.append(found.cell(row, QStringLiteral("STOKKODU")).toString());
+    QCOMPARE(first, wanted);
+    QCOMPARE(found.rowCount(), rows);
+    // The client reads IND1 from every stock result, an empty one too.
+    QVERIFY(found.hasColumn(QStringLiteral("IND1")));
+}
+
+void MethodsTest::suggestionPrices()
+{
+    // The customer's own net price, as the search gives it; a customer without a profile pays the list price.
+    const auto net = [this](int carino) {
+        const Packet found(call(port(), QStringLiteral("StokOneriVer"), {carino, QStringLiteral("KRM-1001"), 5}).value);
+        return found.cell(0, QStringLiteral("NETFIYAT")).toDouble();
+    };
+    QCOMPARE(net(fixture::discountCustomer), 68.4);
+    QCOMPARE(net(1003), 100.0);
 }
 
 // Runs every case on SQLite, then on PostgreSQL when TOLVAR_TEST_PG names a test database.

@@ -12,6 +12,7 @@
 #include "server/TServerMethods1Client.h"
 #include "tests/support/FixtureSession.h"
 #include "tests/support/ScriptedPresenter.h"
+#include "tests/support/StokSepetPenceresi.h"
 #include "tests/support/TestServer.h"
 #include "widgets/DataGrid.h"
 #include "wire/columns/Sepet.h"
@@ -122,29 +123,19 @@ void TestStokListesi::init()
     scope = std::make_unique<PresenterScope>(presenter);
     bagc = std::make_unique<Connection>();
     sbilgi.Kopyala(*fixtureSession(u"TEST-BAYI0"_qs));
-    pencere = std::make_unique<QWidget>();
-    auto *layout = new QVBoxLayout(pencere.get());
-    araedit = new QLineEdit(pencere.get());
-    layout->addWidget(araedit);
-    servis = std::make_unique<SepetServisi>(*bagc, sbilgi);
     SepetBaglami sb;
-    sb.servis = servis.get();
-    sb.araedit = araedit;
     sb.baslikYaz = [this](const QString &t) { sepetBasligi = t; };
     sb.ekranGenisligi = [] { return 1600; };
-    sepet = new Sepet(sb, pencere.get());
     StokListesiBaglami lb;
-    lb.bagc = bagc.get();
-    lb.sbilgi = &sbilgi;
-    lb.araedit = araedit;
-    lb.sepet = servis.get();
     lb.baslikYaz = [this](const QString &t) { stokBasligi = t; };
     lb.pencereGenisligi = [this] { return pencereGenisligi; };
-    baglam = lb;
-    stokListesi = new StokListesi(lb, pencere.get());
-    layout->addWidget(stokListesi);
-    layout->addWidget(sepet);
-    pencere->resize(1400, 900);
+    StokSepetPenceresi w(*bagc, sbilgi, sb, lb);
+    pencere = std::move(w.pencere);
+    servis = std::move(w.servis);
+    araedit = w.araedit;
+    sepet = w.sepet;
+    stokListesi = w.stokListesi;
+    baglam = w.stokBaglami;
     pencere->show();
 }
 

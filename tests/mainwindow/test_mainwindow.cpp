@@ -123,6 +123,7 @@ private slots:
     void cikisSorusu();
     void baslikBilgileri();
     void cariDegistir();
+    void fTuslari();
 
 private:
     std::shared_ptr<ScriptedPresenter> presenter;
@@ -319,6 +320,27 @@ void TestMainWindow::cariDegistir()
     QCOMPARE(tabs->currentIndex(), sekme(*w, "sstoklistesi"));
     QCOMPARE(araedit->selectedText(), QStringLiteral("FREN BALATASI"));
     QTRY_COMPARE(QApplication::focusWidget(), araedit);
+}
+
+void TestMainWindow::fTuslari()
+{
+    platform::RecordingShell shell;
+    auto w = pencere({3});
+    QSignalSpy bitti(w.get(), &TForm1::baslangicBitti);
+    QVERIFY(w->FormCreate());
+    QVERIFY(bitti.wait());
+    w->show();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    auto *araedit = parca<QLineEdit>(*w, "araedit");
+    araedit->setText(QStringLiteral("FREN"));
+
+    // F9 from the search box: the cart tab; F2 from there: back into the box, its text selected.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
+    QCOMPARE(sekmeler(*w)->currentIndex(), sekme(*w, "ssepet"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    QTRY_COMPARE(QApplication::focusWidget(), araedit);
+    QCOMPARE(araedit->selectedText(), QStringLiteral("FREN"));
+    QVERIFY(sekmeler(*w)->tabToolTip(sekme(*w, "ssepet")).endsWith(QStringLiteral("(F9)")));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,3 @@
+-- Suggestions look items up by the start of their barcode as a range of texts, which the barcode's
+-- index from the first schema already serves; only PostgreSQL's LIKE needs an index of its own.
+-- The file keeps both databases at the same schema version.
