@@ -71,15 +71,20 @@ DataGrid::~DataGrid() = default;
 
 void DataGrid::connectModels()
 {
-    auto rowsChanged = [this] {
+    auto valuesChanged = [this] {
         recomputeFooter();
+        if (isVisible())
+            makeRoomForFigures();
+    };
+    auto rowsChanged = [this, valuesChanged] {
+        valuesChanged();
         updateSpans();
     };
     connect(m_groups, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(m_groups, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(m_groups, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
     connect(m_groups, &QAbstractItemModel::layoutChanged, this, rowsChanged);
-    connect(m_groups, &QAbstractItemModel::dataChanged, this, &DataGrid::recomputeFooter);
+    connect(m_groups, &QAbstractItemModel::dataChanged, this, valuesChanged);
     connect(m_view, &GridView::focusedRowChanged, this, [this](int viewRow) {
         m_indicator->setFocusedRow(viewRow);
         syncCursor(viewRow);
@@ -447,6 +452,7 @@ void DataGrid::applyProportionalWidths()
     for (int i = 0; i < columns.size(); ++i)
         m_header->resizeSection(columns[i], widths[i]);
     m_view->setUpdatesEnabled(true);
+    makeRoomForFigures();
 }
 
 // Grouping

@@ -94,6 +94,10 @@ public:
     void bestFitColumn(const QString &field);
     // Widths of the shown columns by their weights over the grid's width.
     void applyProportionalWidths();
+    // Widens the number columns whose figures do not fit, with room from the columns that can spare
+    // it; what cannot be served shows "###". Done after proportional widths and whenever the rows
+    // change while the grid is shown.
+    void makeRoomForFigures();
 
     // Grouping
     void setGroupBy(const QString &field); // empty removes the grouping
@@ -133,6 +137,8 @@ private:
     void openFilter(int column);
     void syncCursor(int viewRow);
     int requireColumn(const QString &field) const;
+    int contentWidth(int column) const; // -1 for a picture or drawn column
+    int figureWidth(int column) const;  // 0 for a column without figures
     QHash<int, QString> summaryTexts(int first, int count) const;
 
     GridStyles m_styles;

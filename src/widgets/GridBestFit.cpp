@@ -1,11 +1,15 @@
-// Best fit: each shown column as wide as its caption and the widest value of a sample of rows.
+// Best fit: each shown column as wide as its caption and the widest value of a sample of rows; and
+// room for figures, taken from the columns that can spare it.
 
 #include "widgets/DataGrid.h"
 
 #include "widgets/GridColumnModel.h"
+#include "widgets/GridFooter.h"
 #include "widgets/GridFilterModel.h"
 #include "widgets/GridHeaders.h"
 #include "widgets/GridView.h"
+#include "widgets/NumberFit.h"
+#include "widgets/ProportionalWidths.h"
 
 #include <QFontMetrics>
 #include <QSet>
@@ -66,6 +70,13 @@ void DataGrid::bestFitColumn(const QString &field)
     if (field.isEmpty())
         return; // a drawn column keeps the width it was given
     const int column = requireColumn(field);
+    const int width = contentWidth(column);
+    if (width >= 0)
+        m_header->resizeSection(column, width);
+}
+
+int DataGrid::contentWidth(int column) const
+{
     const GridColumn &def = m_columns->column(column);
     int width = QFontMetrics(m_styles.headerFont).horizontalAdvance(def.caption) + kCellPadding;
     if (m_header->filterButtons())
@@ -74,13 +85,11 @@ void DataGrid::bestFitColumn(const QString &field)
         width += 12;
     switch (def.kind) {
     case ColumnKind::StatusIcon: case ColumnKind::YesNoIcon: case ColumnKind::PictureIcon:
-        width = qMax(width, 24 + kCellPadding);
-        break;
+        return qMax(width, 24 + kCellPadding);
     case ColumnKind::CheckBox:
-        width = qMax(width, 16 + kCellPadding);
-        break;
+        return qMax(width, 16 + kCellPadding);
     case ColumnKind::Picture: case ColumnKind::Drawn:
-        return;
+        return -1; // keeps the width it was given
     default: {
         // Shaping text is the costly part: only the longest texts of the sample are measured.
         QSet<QString> texts;
@@ -94,7 +103,73 @@ void DataGrid::bestFitColumn(const QString &field)
         const QFontMetrics metrics(m_view->font());
         for (qsizetype i = 0; i < measured; ++i)
             width = qMax(width, widestLine(metrics, longest.at(i)) + kCellPadding);
+        return width;
     }
     }
-    m_header->resizeSection(column, width);
+}
+
+int DataGrid::figureWidth(int column) const
+{
+    // The longest figure belongs to the largest or the most negative value of the sample.
+    int largest = -1;
+    int smallest = -1;
+    if (m_columns->column(column).kind == ColumnKind::Text) {
+        double high = 0;
+        double low = 0;
+        for (const int row : sampleRows(m_filter->rowCount())) {
+            const int source = m_filter->mapToSource(m_filter->index(row, column)).row();
+            const QVariant raw = m_columns->raw(source, column);
+            if (!isFigure(raw))
+                continue;
+            const double value = raw.toDouble();
+            if (largest < 0 || value > high) {
+                high = value;
+                largest = source;
+            }
+            if (smallest < 0 || value < low) {
+                low = value;
+                smallest = source;
+            }
+        }
+    }
+    const QFontMetrics metrics(m_view->font());
+    int width = 0;
+    for (const int source : {largest, smallest}) {
+        if (source >= 0)
+            width = qMax(width, metrics.horizontalAdvance(m_columns->text(source, column)) + kCellPadding);
+    }
+    const QString footer = m_footer->text(column);
+    if (looksLikeNumber(footer))
+        width = qMax(width, m_footer->fontMetrics().horizontalAdvance(footer) + kCellPadding);
+    return width;
+}
+
+void DataGrid::makeRoomForFigures()
+{
+    QList<int> columns;
+    QList<int> widths;
+    QList<int> figures;
+    bool lacking = false;
+    for (int i = 0; i < m_columns->columnCount(); ++i) {
+        if (m_view->isColumnHidden(i))
+            continue;
+        columns.append(i);
+        widths.append(m_header->sectionSize(i));
+        figures.append(figureWidth(i));
+        lacking = lacking || figures.last() > widths.last();
+    }
+    if (!lacking)
+        return; // the common case: every figure fits, nothing else is measured
+    QList<int> needs;
+    for (const int column : columns) {
+        const int need = contentWidth(column);
+        needs.append(need < 0 ? m_header->sectionSize(column) : need);
+    }
+    const QList<int> fitted = roomForFigures(widths, figures, needs);
+    m_view->setUpdatesEnabled(false);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (fitted[i] != widths[i])
+            m_header->resizeSection(columns[i], fitted[i]);
+    }
+    m_view->setUpdatesEnabled(true);
 }

@@ -21,22 +21,6 @@ QRect centredSquare(const QRect &area, int side)
     return QRect(area.center().x() - side / 2 + 1, area.center().y() - side / 2 + 1, side, side);
 }
 
-// Numbers, not digit codes such as barcodes, which are kept as text and elided like any text.
-bool isFigure(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 GridDelegate::GridDelegate(const GridColumnModel *columns, const GridStyles *styles, QObject *parent)

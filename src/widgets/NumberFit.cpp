@@ -36,3 +36,18 @@ QString fitNumber(const QString &text, const QFontMetrics &metrics, int width)
 {
     return looksLikeNumber(text) ? fitFigure(text, metrics, width) : text;
 }
+
+bool isFigure(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}

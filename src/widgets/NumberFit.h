@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 class QFontMetrics;
 
@@ -13,3 +14,6 @@ QString fitFigure(const QString &figure, const QFontMetrics &metrics, int width)
 // where the value's type is known, ask fitFigure for numbers only.
 bool looksLikeNumber(const QString &text);
 QString fitNumber(const QString &text, const QFontMetrics &metrics, int width);
+
+// Whether a cell's value is a number, as opposed to digit codes such as barcodes, which are text.
+bool isFigure(const QVariant &value);

@@ -2,6 +2,7 @@
 #include "widgets/DataGrid.h"
 #include "widgets/NumberFit.h"
 #include "widgets/NumberLabel.h"
+#include "widgets/ProportionalWidths.h"
 
 #include <QApplication>
 #include <QPaintEngine>
@@ -132,7 +133,9 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("squeezed");
         QTest::newRow("wide") << 1000 << false;
-        QTest::newRow("narrow") << 300 << true;
+        // By weight the amounts get too little, but the names leave room to spare.
+        QTest::newRow("room beside") << 360 << false;
+        QTest::newRow("narrow") << 200 << true;
         QTest::newRow("very narrow") << 120 << true;
     }
 
@@ -165,6 +168,57 @@ private slots:
             QVERIFY2(shown.contains(big), qPrintable(shown.join(u" | ")));
             QVERIFY2(shown.contains(total), qPrintable(shown.join(u" | ")));
         }
+    }
+
+    void roomForFigures_data()
+    {
+        QTest::addColumn<QList<int>>("widths");
+        QTest::addColumn<QList<int>>("figures");
+        QTest::addColumn<QList<int>>("needs");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("every figure fits") << QList{100, 50} << QList{0, 40} << QList{60, 0} << QList{100, 50};
+        QTest::newRow("taken from the spare") << QList{100, 50} << QList{0, 70} << QList{60, 0} << QList{80, 70};
+        QTest::newRow("largest spare gives first") << QList{100, 90, 50} << QList{0, 0, 70} << QList{60, 80, 0}
+                                                   << QList{80, 90, 70};
+        QTest::newRow("spread over donors") << QList{70, 70, 50} << QList{0, 0, 70} << QList{60, 60, 0}
+                                            << QList{60, 60, 70};
+        QTest::newRow("not enough: kept") << QList{70, 50} << QList{0, 90} << QList{60, 0} << QList{70, 50};
+        QTest::newRow("the smaller lack served") << QList{80, 50, 50} << QList{0, 60, 90} << QList{60, 0, 0}
+                                                 << QList{70, 60, 50};
+        QTest::newRow("a figure column spares") << QList{100, 50} << QList{60, 70} << QList{0, 0} << QList{80, 70};
+    }
+
+    // Widths move between columns only as far as the content allows, and the sum never changes.
+    void roomForFigures()
+    {
+        QFETCH(QList<int>, widths);
+        QFETCH(QList<int>, figures);
+        QFETCH(QList<int>, needs);
+        QFETCH(QList<int>, expected);
+        QCOMPARE(::roomForFigures(widths, figures, needs), expected);
+    }
+
+    // A figure that grows after the widths were laid out takes its room when the rows change.
+    void gridMakesRoomWhenAFigureGrows()
+    {
+        std::unique_ptr<data::DataSet> orders = makeOrders();
+        DataGrid grid;
+        grid.setColumns({{.field = u"ADI"_s, .caption = u"Açıklama"_s, .weight = 3},
+                         {.field = u"NETTUTAR"_s, .caption = u"Net"_s, .alignment = Qt::AlignRight | Qt::AlignVCenter}});
+        grid.setDataSet(orders.get());
+        grid.resize(330, 300);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        grid.applyProportionalWidths();
+        const int before = grid.columnWidth(u"NETTUTAR"_s);
+        orders->first();
+        orders->edit();
+        orders->setValue(u"NETTUTAR"_s, 123456789.5);
+        orders->post();
+        QVERIFY(grid.columnWidth(u"NETTUTAR"_s) > before);
+        const QStringList shown = texts(paintedTexts(&grid));
+        QVERIFY2(shown.contains(u"123.456.789,50"_s), qPrintable(shown.join(u" | ")));
+        QCOMPARE(grid.columnWidth(u"ADI"_s) + grid.columnWidth(u"NETTUTAR"_s), 300);
     }
 
     void labelShowsWholeFigureOrHashes()
