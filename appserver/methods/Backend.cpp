@@ -48,6 +48,9 @@ public:
         seedAsAsked(*m_store, options);
         m_options.programVersion = environmentNumber("TOLVAR_PROGRAM_VERSION", m_options.programVersion);
         m_options.maxSearchRows = environmentNumber("TOLVAR_SEARCH_LIMIT", m_options.maxSearchRows);
+        bool set = false;
+        const int memory = qEnvironmentVariableIntValue("TOLVAR_SEARCH_MEMORY", &set);
+        m_store->rankedSearches().setLifetime(std::chrono::seconds(set && memory >= 0 ? memory : 10));
         WebOptions web{.installerFile = qEnvironmentVariable("TOLVAR_INSTALLER_FILE"), .metrics = options.rpc.metrics};
         web.tls = options.rpc.tls;
         m_web = std::make_unique<WebHost>(m_store, std::move(web));

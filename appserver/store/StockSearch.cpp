@@ -3,6 +3,7 @@
 #include "Sql.h"
 #include "TextFold.h"
 
+#include <QHash>
 #include <QSqlQuery>
 
 namespace appserver {
@@ -91,13 +92,32 @@ QString candidatesSql(DatabaseKind backend, const QStringList &words, QVariantLi
     return conditions.join(QStringLiteral(" AND "));
 }
 
-} // namespace
-
-QList<StockItem> searchStock(Store &store, const QString &text, int maxRows, int maxCandidates)
+// The items of `order` as they are now, in that order; an item gone since is left out.
+QList<StockItem> stockInOrder(const QSqlDatabase &db, const QList<int> &order)
 {
-    const QStringList words = searchWords(text);
-    if (words.isEmpty() || maxRows <= 0)
-        return {};
+    QStringList numbers;
+    numbers.reserve(order.size());
+    for (const int stokno : order)
+        numbers.append(QString::number(stokno));
+    QSqlQuery query = runSql(db, QStringLiteral("SELECT %1 FROM stok s WHERE s.stokno IN (%2)")
+                                     .arg(stockSelectList(), numbers.join(u',')), {});
+    QHash<int, StockItem> found;
+    while (query.next()) {
+        StockItem item = readStockItem(query);
+        found.insert(item.stokno, std::move(item));
+    }
+    QList<StockItem> items;
+    items.reserve(order.size());
+    for (const int stokno : order) {
+        const auto item = found.find(stokno);
+        if (item != found.end())
+            items.append(std::move(*item));
+    }
+    return items;
+}
+
+QList<StockItem> rankedStock(Store &store, const QStringList &words, int maxRows, int maxCandidates)
+{
     const QString first = words.first();
     const QString compact = compactCode(first).isEmpty() ? first : compactCode(first);
 
@@ -117,6 +137,29 @@ QList<StockItem> searchStock(Store &store, const QString &text, int maxRows, int
     QList<StockItem> items;
     while (query.next())
         items.append(readStockItem(query));
+    return items;
+}
+
+} // namespace
+
+QList<StockItem> searchStock(Store &store, const QString &text, int maxRows, int maxCandidates)
+{
+    const QStringList words = searchWords(text);
+    if (words.isEmpty() || maxRows <= 0)
+        return {};
+    const QString key = QStringLiteral("%1\n%2\n%3").arg(words.join(u' ')).arg(maxRows).arg(maxCandidates);
+    if (const std::optional<QList<int>> order = store.rankedSearches().find(key))
+        return stockInOrder(store.database(), *order);
+    QList<StockItem> items = rankedStock(store, words, maxRows, maxCandidates);
+    // Only a search that fills its answer ranked enough matches to be worth remembering; a narrow
+    // one, such as a part's code, ranks a handful and is asked afresh every time.
+    if (items.size() >= maxRows) {
+        QList<int> order;
+        order.reserve(items.size());
+        for (const StockItem &item : items)
+            order.append(item.stokno);
+        store.rankedSearches().keep(key, std::move(order));
+    }
     return items;
 }
 

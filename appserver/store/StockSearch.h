@@ -12,6 +12,8 @@ namespace appserver {
 // is looked up as a prefix of the code, name or brand, or as a whole barcode.
 // An empty text finds nothing. At most `maxRows` items. With `maxCandidates`, only that many of the
 // items that match are ranked, whichever the index hands out first: quick, but not always the best.
+// A search that fills its answer keeps its order for a while (the store's RankedSearches): asked
+// again meanwhile, it reads the same items afresh, so prices and stock are never older than the call.
 QList<StockItem> searchStock(Store &store, const QString &text, int maxRows, int maxCandidates = 0);
 
 } // namespace appserver

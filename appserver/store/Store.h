@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RankedSearches.h"
+
 #include <QMutex>
 #include <QSet>
 #include <QSqlDatabase>
@@ -34,6 +36,9 @@ public:
     int schemaVersion();
     static int latestSchemaVersion();
 
+    // The order of recent broad searches of this server.
+    RankedSearches &rankedSearches() { return m_rankedSearches; }
+
 private:
     QSqlDatabase openConnection(const QString &name);
 
@@ -42,6 +47,7 @@ private:
     quint64 m_id;
     QMutex m_mutex;
     QSet<QString> m_connections;
+    RankedSearches m_rankedSearches;
 };
 
 // A query on this thread's connection `db` (from Store::database()), prepared on first use and

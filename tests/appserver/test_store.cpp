@@ -60,6 +60,8 @@ private slots:
     void customerPrices();
     void search_data();
     void search();
+    void searchKeepsOrderNotItems_data() { storetest::addBackendColumn(); storetest::addBackendRows("memory"); }
+    void searchKeepsOrderNotItems();
     void sessionOfWorkstation_data() { storetest::addBackendColumn(); storetest::addBackendRows("session"); }
     void sessionOfWorkstation();
     void cartRefusals_data();
@@ -243,6 +245,35 @@ void StoreTest::search()
     if (total >= 0)
         QCOMPARE(numbers.size(), total);
     QCOMPARE(numbers.mid(0, first.size()), first);
+}
+
+// A search that filled its answer is asked again in the same order, but its items are read afresh;
+// a search that did not fill it is never remembered.
+void StoreTest::searchKeepsOrderNotItems()
+{
+    FRESH_FIXTURE_STORE(store);
+    const auto numbers = [](const QList<StockItem> &items) {
+        QList<int> found;
+        for (const StockItem &item : items)
+            found.append(item.stokno);
+        return found;
+    };
+    const QList<StockItem> first = searchStock(*store, QStringLiteral("GEN"), 5);
+    QCOMPARE(first.size(), 5);
+    runSql(store->database(), QStringLiteral("UPDATE stok SET listefiyat = 12345 WHERE stokno = ?"), {first[0].stokno});
+    StockItem newcomer;
+    newcomer.stokno = fixture::itemCount + 1;
+    newcomer.stokkodu = QStringLiteral("GEN"); // the very code searched for: first once ranked
+    newcomer.adi = QStringLiteral("Genleşme Tankı");
+    insertStockItems(store->database(), {newcomer});
+
+    const QList<StockItem> again = searchStock(*store, QStringLiteral("GEN"), 5);
+    QCOMPARE(numbers(again), numbers(first));
+    QCOMPARE(again[0].listefiyat, 12345.0);
+    QCOMPARE(numbers(searchStock(*store, QStringLiteral("genleşme tankı"), 100)), QList<int>{newcomer.stokno});
+
+    store->rankedSearches().setLifetime(std::chrono::milliseconds::zero());
+    QCOMPARE(searchStock(*store, QStringLiteral("GEN"), 5).value(0).stokno, newcomer.stokno);
 }
 
 void StoreTest::sessionOfWorkstation()
