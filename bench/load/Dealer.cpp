@@ -48,6 +48,7 @@ Dealer::Dealer(const Target &target, QString machineId, quint32 seed)
 template <typename Call>
 bool Dealer::timed(const QString &method, Call call)
 {
+    CallStats &stats = m_rampUpEnd.hasExpired() ? m_stats : m_rampUpStats;
     QElapsedTimer timer;
     timer.start();
     try {
@@ -55,11 +56,11 @@ bool Dealer::timed(const QString &method, Call call)
         TServerMethods1Client proxy(m_connection);
         call(proxy);
         m_connection.close();
-        m_stats.record(method, double(timer.nsecsElapsed()) / 1e6);
+        stats.record(method, double(timer.nsecsElapsed()) / 1e6);
         return true;
     } catch (const std::exception &error) {
         m_connection.close();
-        m_stats.fail(method, QString::fromUtf8(error.what()));
+        stats.fail(method, QString::fromUtf8(error.what()));
     }
     return false;
 }
@@ -138,16 +139,25 @@ void Dealer::order()
         m_cartLines = 0;
 }
 
-void Dealer::think(const QDeadlineTimer &end, int thinkMs)
+void Dealer::pause(const QDeadlineTimer &end, qint64 ms)
 {
-    const int pause = thinkMs <= 0 ? 0 : thinkMs / 2 + int(m_random.bounded(thinkMs + 1));
-    QThread::msleep(ulong(qBound(qint64(0), qint64(pause), end.remainingTime())));
+    QThread::msleep(ulong(qBound(qint64(0), ms, end.remainingTime())));
 }
 
-void Dealer::play(const QDeadlineTimer &end, int thinkMs)
+void Dealer::think(const QDeadlineTimer &end, int thinkMs)
 {
+    pause(end, thinkMs <= 0 ? 0 : thinkMs / 2 + int(m_random.bounded(thinkMs + 1)));
+}
+
+void Dealer::play(const QDeadlineTimer &rampUpEnd, const QDeadlineTimer &end, int thinkMs)
+{
+    m_rampUpEnd = rampUpEnd;
     // Dealers do not all arrive in the same millisecond.
-    think(end, thinkMs);
+    const qint64 ramp = rampUpEnd.remainingTime();
+    if (ramp > 0)
+        pause(end, qint64(m_random.bounded(double(ramp))));
+    else
+        think(end, thinkMs);
     while (!end.hasExpired() && !signIn())
         think(end, thinkMs);
     while (!end.hasExpired()) {

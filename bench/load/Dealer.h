@@ -26,12 +26,14 @@ struct Target {
 // searches are for a part's code, as dealers order by part number; one in five is a word that
 // fills a whole result page.
 // Each step opens a connection, makes its call and closes, as the program's screens do.
+// A dealer arrives at a random moment of the ramp-up; its calls until the ramp-up ends are kept apart.
 class Dealer
 {
 public:
     Dealer(const Target &target, QString machineId, quint32 seed);
-    void play(const QDeadlineTimer &end, int thinkMs);
+    void play(const QDeadlineTimer &rampUpEnd, const QDeadlineTimer &end, int thinkMs);
     const CallStats &stats() const { return m_stats; }
+    const CallStats &rampUpStats() const { return m_rampUpStats; }
 
 private:
     struct Item {
@@ -49,6 +51,7 @@ private:
     void readCart();
     void order();
     void think(const QDeadlineTimer &end, int thinkMs);
+    void pause(const QDeadlineTimer &end, qint64 ms);
 
     Connection m_connection;
     QString m_machineId;
@@ -56,5 +59,7 @@ private:
     std::unique_ptr<TSonucBilgisi> m_session;
     QList<Item> m_items; // from the last broad search: codes to look up and lines to add
     int m_cartLines = 0;
+    QDeadlineTimer m_rampUpEnd;
     CallStats m_stats;
+    CallStats m_rampUpStats;
 };

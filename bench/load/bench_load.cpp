@@ -1,5 +1,6 @@
 // Plays N dealers against an application server for a bounded time and prints calls per second,
-// p50 and p99 per method and the errors, with the server's memory at the start and the end.
+// p50 and p99 per method and the errors, with the server's memory at the start and the end. The
+// dealers arrive over a ramp-up whose calls are reported apart.
 // Without --port it runs its own server in-process over a fresh demo database.
 
 #include "CallStats.h"
@@ -28,6 +29,7 @@ struct Run {
     Target target;
     int dealers = 200;
     double seconds = 60;
+    double rampUpSeconds = 10;
     int thinkMs = 1000;
     qint64 serverPid = 0;
     int rssEverySeconds = 60;
@@ -62,15 +64,21 @@ void printMemory(const Run &run, const char *when)
     std::fflush(stdout);
 }
 
-CallStats play(const Run &run)
+struct Played {
+    CallStats rampUp;
+    CallStats measured;
+};
+
+Played play(const Run &run)
 {
     std::vector<std::unique_ptr<Dealer>> dealers;
     for (int n = 1; n <= run.dealers; ++n)
         dealers.push_back(std::make_unique<Dealer>(run.target, QStringLiteral("YUK-%1").arg(n), quint32(n)));
-    const QDeadlineTimer end(qint64(run.seconds * 1000));
+    const QDeadlineTimer rampUpEnd(qint64(run.rampUpSeconds * 1000));
+    const QDeadlineTimer end(qint64((run.rampUpSeconds + run.seconds) * 1000));
     std::vector<std::thread> threads;
     for (auto &dealer : dealers)
-        threads.emplace_back([&dealer, &end, &run] { dealer->play(end, run.thinkMs); });
+        threads.emplace_back([&dealer, &rampUpEnd, &end, &run] { dealer->play(rampUpEnd, end, run.thinkMs); });
     for (QElapsedTimer since; !end.hasExpired();) {
         if (!since.isValid())
             since.start();
@@ -82,23 +90,40 @@ CallStats play(const Run &run)
     }
     for (std::thread &thread : threads)
         thread.join();
-    CallStats all;
-    for (const auto &dealer : dealers)
-        all.merge(dealer->stats());
+    Played all;
+    for (const auto &dealer : dealers) {
+        all.rampUp.merge(dealer->rampUpStats());
+        all.measured.merge(dealer->stats());
+    }
     return all;
 }
 
-int report(const Run &run, const CallStats &stats, double seconds)
+const QStringList &targetMethods()
 {
+    static const QStringList methods{QStringLiteral("StokAraGetirVendrik"), QStringLiteral("SepetVer2"),
+                                     QStringLiteral("SepetEkle2")};
+    return methods;
+}
+
+int report(const Run &run, const Played &played)
+{
+    const CallStats &stats = played.measured;
+    const double seconds = run.seconds;
+    if (run.rampUpSeconds > 0) {
+        std::printf("ramp-up, %.0f s while the dealers arrive (not in the figures below): %ld calls, %ld errors, "
+                    "worst p99 of searches and cart calls %.1f ms\n",
+                    run.rampUpSeconds, played.rampUp.calls(), played.rampUp.errors(),
+                    played.rampUp.worstP99(targetMethods()));
+        for (const QString &error : played.rampUp.firstErrors())
+            std::printf("  error: %s\n", qPrintable(error));
+    }
     std::printf("%s", qPrintable(stats.table(seconds)));
     std::printf("%d dealers, %.0f s, think %d ms: %.1f calls/s, %ld errors\n", run.dealers, seconds, run.thinkMs,
                 double(stats.calls()) / seconds, stats.errors());
     for (const QString &error : stats.firstErrors())
         std::printf("  error: %s\n", qPrintable(error));
-    const double worst = stats.worstP99({QStringLiteral("StokAraGetirVendrik"), QStringLiteral("SepetVer2"),
-                                         QStringLiteral("SepetEkle2")});
-    std::printf("worst p99 of searches and cart calls: %.1f ms (target 100 ms)\n", worst);
-    return stats.errors() == 0 ? 0 : 1;
+    std::printf("worst p99 of searches and cart calls: %.1f ms (target 100 ms)\n", stats.worstP99(targetMethods()));
+    return stats.errors() == 0 && played.rampUp.errors() == 0 ? 0 : 1;
 }
 
 } // namespace
@@ -119,7 +144,10 @@ int main(int argc, char *argv[])
         {QStringLiteral("tls-cert"), QStringLiteral("In-process server: its TLS certificate."), QStringLiteral("file")},
         {QStringLiteral("tls-key"), QStringLiteral("In-process server: its TLS key."), QStringLiteral("file")},
         {QStringLiteral("dealers"), QStringLiteral("Dealers played at once."), QStringLiteral("n"), QStringLiteral("200")},
-        {QStringLiteral("seconds"), QStringLiteral("Length of the run."), QStringLiteral("s"), QStringLiteral("60")},
+        {QStringLiteral("seconds"), QStringLiteral("Length of the measured run, after the ramp-up."), QStringLiteral("s"),
+         QStringLiteral("60")},
+        {QStringLiteral("ramp-up"), QStringLiteral("Seconds over which the dealers arrive, reported apart."),
+         QStringLiteral("s"), QStringLiteral("10")},
         {QStringLiteral("think-ms"), QStringLiteral("Mean pause between a dealer's steps."), QStringLiteral("ms"),
          QStringLiteral("1000")},
         {QStringLiteral("stock"), QStringLiteral("In-process server: items in its demo catalogue."), QStringLiteral("n"),
@@ -137,6 +165,7 @@ int main(int argc, char *argv[])
     Run run;
     run.dealers = qMax(1, parser.value(QStringLiteral("dealers")).toInt());
     run.seconds = qMax(1.0, parser.value(QStringLiteral("seconds")).toDouble());
+    run.rampUpSeconds = qMax(0.0, parser.value(QStringLiteral("ramp-up")).toDouble());
     run.thinkMs = qMax(0, parser.value(QStringLiteral("think-ms")).toInt());
     run.rssEverySeconds = qMax(1, parser.value(QStringLiteral("rss-every")).toInt());
     run.serverPid = parser.isSet(QStringLiteral("server-pid")) ? parser.value(QStringLiteral("server-pid")).toLongLong()
@@ -179,12 +208,9 @@ int main(int argc, char *argv[])
                         double(seeding.elapsed()) / 1000);
         }
         printMemory(run, "at start");
-        QElapsedTimer timer;
-        timer.start();
-        const CallStats stats = play(run);
-        const double seconds = double(timer.elapsed()) / 1000;
+        const Played played = play(run);
         printMemory(run, "at end");
-        return report(run, stats, seconds);
+        return report(run, played);
     } catch (const std::exception &error) {
         fail(QString::fromUtf8(error.what()));
     }
