@@ -95,8 +95,8 @@ public:
     // Widths of the shown columns by their weights over the grid's width.
     void applyProportionalWidths();
     // Widens the number columns whose figures do not fit, with room from the columns that can spare
-    // it; what cannot be served shows "###". Done after proportional widths and whenever the rows
-    // change while the grid is shown.
+    // it and past the grid's width where they cannot. Done after proportional widths and whenever the
+    // rows change while the grid is shown.
     void makeRoomForFigures();
 
     // Grouping

@@ -18,26 +18,22 @@ QList<int> roomForFigures(QList<int> widths, const QList<int> &figureNeeds, cons
 {
     const qsizetype count = widths.size();
     QList<int> spare(count);
-    QList<qsizetype> lacking;
+    int lacking = 0;
     for (qsizetype i = 0; i < count; ++i) {
         spare[i] = qMax(0, widths[i] - qMax(needs.value(i), figureNeeds.value(i)));
-        if (figureNeeds.value(i) > widths[i])
-            lacking.append(i);
+        lacking += qMax(0, figureNeeds.value(i) - widths[i]);
     }
-    const auto lack = [&](qsizetype i) { return figureNeeds[i] - widths[i]; };
-    std::stable_sort(lacking.begin(), lacking.end(), [&](qsizetype a, qsizetype b) { return lack(a) < lack(b); });
-    for (const qsizetype column : lacking) {
-        int wanted = lack(column);
-        if (std::accumulate(spare.begin(), spare.end(), 0) < wanted)
+    for (qsizetype i = 0; i < count; ++i)
+        widths[i] = qMax(widths[i], figureNeeds.value(i));
+    // The room comes from the columns with most to spare first.
+    while (lacking > 0) {
+        const qsizetype donor = std::max_element(spare.begin(), spare.end()) - spare.begin();
+        if (donor >= count || spare[donor] == 0)
             break;
-        widths[column] += wanted;
-        while (wanted > 0) {
-            const qsizetype donor = std::max_element(spare.begin(), spare.end()) - spare.begin();
-            const int taken = qMin(wanted, spare[donor]);
-            spare[donor] -= taken;
-            widths[donor] -= taken;
-            wanted -= taken;
-        }
+        const int taken = qMin(lacking, spare[donor]);
+        spare[donor] -= taken;
+        widths[donor] -= taken;
+        lacking -= taken;
     }
     return widths;
 }

@@ -8,7 +8,7 @@
 QList<int> proportionalWidths(const QList<int> &weights, int gridWidth);
 
 // Room for figures. A column whose widest figure needs more than its width (`figureNeeds`, 0 for a
-// column without figures) takes what it lacks from the columns with the most to spare over what their
-// content needs (`needs`); the columns together keep their width. The columns lacking least are served
-// first, and one that cannot be served whole keeps its width, as a figure is shown whole or not at all.
+// column without figures) gets that width: first from the columns with the most to spare over what
+// their content needs (`needs`), and what they cannot spare widens the columns past their total, for
+// the grid to scroll sideways. A figure is shown whole, never as a row of "#" or cut at the edge.
 QList<int> roomForFigures(QList<int> widths, const QList<int> &figureNeeds, const QList<int> &needs);

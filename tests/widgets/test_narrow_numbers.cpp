@@ -131,18 +131,19 @@ private slots:
     void gridNeverShowsACutFigure_data()
     {
         QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("squeezed");
-        QTest::newRow("wide") << 1000 << false;
+        QTest::addColumn<bool>("fitsInside");
+        QTest::newRow("wide") << 1000 << true;
         // By weight the amounts get too little, but the names leave room to spare.
-        QTest::newRow("room beside") << 360 << false;
-        QTest::newRow("narrow") << 200 << true;
-        QTest::newRow("very narrow") << 120 << true;
+        QTest::newRow("room beside") << 360 << true;
+        // No room left: the amounts keep their width and the grid scrolls sideways.
+        QTest::newRow("narrow") << 200 << false;
+        QTest::newRow("very narrow") << 120 << false;
     }
 
     void gridNeverShowsACutFigure()
     {
         QFETCH(int, width);
-        QFETCH(bool, squeezed);
+        QFETCH(bool, fitsInside);
         std::unique_ptr<data::DataSet> orders = makeOrders();
         DataGrid grid;
         grid.setColumns({{.field = u"ADI"_s, .caption = u"Açıklama"_s, .weight = 3},
@@ -155,16 +156,17 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         grid.applyProportionalWidths(); // as the tabs lay out their grids on a wide screen
 
+        const QString total = u"1.004.374,74"_s; // the footer's sum of the net amounts
+        const QString big = u"1.000.000,00"_s;
+        QVERIFY(grid.columnWidth(u"NETTUTAR"_s) > grid.fontMetrics().horizontalAdvance(total));
         const QList<TextRecorder::Drawn> drawn = paintedTexts(&grid);
         QCOMPARE(cutFigures(drawn), QStringList());
         const QStringList shown = texts(drawn);
-        const QString total = u"1.004.374,74"_s; // the footer's sum of the net amounts
-        const QString big = u"1.000.000,00"_s;
-        if (squeezed) {
-            QVERIFY(!shown.contains(big));
-            QVERIFY2(std::any_of(shown.cbegin(), shown.cend(), [](const QString &t) { return t.startsWith(u'#'); }),
-                     qPrintable(shown.join(u" | ")));
-        } else {
+        QVERIFY2(std::none_of(shown.cbegin(), shown.cend(), [](const QString &t) { return t.startsWith(u'#'); }),
+                 qPrintable(shown.join(u" | ")));
+        const int columns = grid.columnWidth(u"ADI"_s) + grid.columnWidth(u"MIKTAR"_s) + grid.columnWidth(u"NETTUTAR"_s);
+        QCOMPARE(columns <= width - 30, fitsInside);
+        if (fitsInside) {
             QVERIFY2(shown.contains(big), qPrintable(shown.join(u" | ")));
             QVERIFY2(shown.contains(total), qPrintable(shown.join(u" | ")));
         }
@@ -182,13 +184,14 @@ private slots:
                                                    << QList{80, 90, 70};
         QTest::newRow("spread over donors") << QList{70, 70, 50} << QList{0, 0, 70} << QList{60, 60, 0}
                                             << QList{60, 60, 70};
-        QTest::newRow("not enough: kept") << QList{70, 50} << QList{0, 90} << QList{60, 0} << QList{70, 50};
-        QTest::newRow("the smaller lack served") << QList{80, 50, 50} << QList{0, 60, 90} << QList{60, 0, 0}
-                                                 << QList{70, 60, 50};
+        QTest::newRow("not enough: wider than before") << QList{70, 50} << QList{0, 90} << QList{60, 0}
+                                                       << QList{60, 90};
+        QTest::newRow("two lacking") << QList{80, 50, 50} << QList{0, 60, 90} << QList{60, 0, 0}
+                                     << QList{60, 60, 90};
         QTest::newRow("a figure column spares") << QList{100, 50} << QList{60, 70} << QList{0, 0} << QList{80, 70};
     }
 
-    // Widths move between columns only as far as the content allows, and the sum never changes.
+    // Widths move between columns only as far as the content allows; beyond that the columns grow.
     void roomForFigures()
     {
         QFETCH(QList<int>, widths);
