@@ -13,6 +13,7 @@
 #include "cart/SepeteAktar.h"
 #include "cart/SiparisListesi.h"
 #include "model/TSonucBilgisi.h"
+#include "platform/Identity.h"
 #include "server/Connection.h"
 #include "server/OptionalMethods.h"
 #include "server/TServerMethods1Client.h"
@@ -31,8 +32,6 @@
 using namespace appserver;
 
 namespace {
-
-const QString machine = QStringLiteral("BENCH-QUICK");
 
 // A list as dealers paste it: codes of every kind, some typed loosely, 5 % unknown, with counts.
 QString pastedList(Store &store, int lines, quint32 seed)
@@ -83,6 +82,9 @@ int main(int argc, char **argv)
         else if (args[i] == u"--runs")
             runs = qMax(1, args[i + 1].toInt());
     }
+    // The dealer signs in from this machine, as the program does, so every call passes the server's
+    // checks for its own customer.
+    const QString machine = BilgisayarIdAl();
     {
         Store store(location);
         QElapsedTimer t;

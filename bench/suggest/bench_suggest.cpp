@@ -100,6 +100,7 @@ int main(int argc, char **argv)
     options.httpPort = 0;
     options.database = dir.filePath(u"demo.db"_s);
     options.demo = true;
+    options.trustNetwork = true; // measures the screen and the method for the demo customer without signing in
     QElapsedTimer seeding;
     seeding.start();
     appserver::AppServer server(options);
