@@ -72,7 +72,10 @@ void round(const QString &database, int limit, bool seed)
     layout->addWidget(liste);
     window.resize(1600, 1000);
     window.show();
-    QTest::qWaitForWindowExposed(&window);
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "bench_catalogue: the window was never shown\n");
+        return;
+    }
 
     const QString term = u"FREN"_qs;
     const int runs = 40;

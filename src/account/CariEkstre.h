@@ -16,7 +16,7 @@ struct CariEkstreBaglami {
     Connection *bagc = nullptr;
     TSonucBilgisi *sbilgi = nullptr;
     QWidget *animasyon = nullptr; // gifekstre
-    DosyaSor dosyaSor;            // for the document windows' "Excel Kaydet"; empty: the save dialog
+    DosyaSor dosyaSor{};          // for the document windows' "Excel Kaydet"; empty: the save dialog
 };
 
 // "Cari Ekstre": the customer's account statement in the server's order with the running

@@ -18,8 +18,8 @@ struct OncekiSiparislerBaglami {
     Connection *bagc = nullptr;
     TSonucBilgisi *sbilgi = nullptr;
     QWidget *animasyon = nullptr; // gifoncekiler; may be absent
-    DosyaSor dosyaSor;            // defaults to the save dialog
-    TekrarSiparis tekrarSiparis;  // without it there is no "Tekrar Sipariş Ver"
+    DosyaSor dosyaSor{};          // defaults to the save dialog
+    TekrarSiparis tekrarSiparis{}; // without it there is no "Tekrar Sipariş Ver"
 };
 
 // "Önceki Siparişler": the customer's earlier orders with their state; an order opens in its

@@ -29,7 +29,9 @@ QString sayfaMetni(QWebEnginePage *page)
         metin = text;
         geldi = true;
     });
-    QTest::qWaitFor([&] { return geldi; }, 20000);
+    // A page that never answers reads as empty, which the caller's comparison reports.
+    if (!QTest::qWaitFor([&] { return geldi; }, 20000))
+        return QString();
     return metin;
 }
 
