@@ -14,25 +14,6 @@ namespace {
 constexpr qint64 MSecsPerDay = 86400000;
 constexpr double LargeIntLimit = 9007199254740992.0; // exact in a double, as on the wire
 
-bool isNumber(const QVariant &value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-        return true;
-    default:
-        return false;
-    }
-}
-
 std::optional<double> numberOf(const QVariant &value)
 {
     if (isNumber(value))
@@ -104,6 +85,25 @@ std::optional<QVariant> dateTimeOf(const QVariant &value)
 }
 
 } // namespace
+
+bool isNumber(const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
 
 std::optional<QVariant> fitCell(ColumnType type, const QVariant &value)
 {

@@ -15,6 +15,9 @@ namespace data {
 // number for an integer column, text that is no number for a numeric one, and so on.
 std::optional<QVariant> fitCell(wire::ColumnType type, const QVariant &value);
 
+// Whether `value` holds a number of any of Qt's integer or floating-point types.
+bool isNumber(const QVariant &value);
+
 // Dates are kept as Julian day numbers, date-times as milliseconds from the start of day 0 of
 // that count, read as wall-clock time.
 qint32 dayNumber(const QDate &date);

@@ -1,5 +1,7 @@
 #include "widgets/NumberFit.h"
 
+#include "data/CellValue.h"
+
 #include <QFontMetrics>
 
 bool looksLikeNumber(const QString &text)
@@ -39,15 +41,5 @@ QString fitNumber(const QString &text, const QFontMetrics &metrics, int width)
 
 bool isFigure(const QVariant &value)
 {
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-        return true;
-    default:
-        return false;
-    }
+    return data::isNumber(value);
 }
