@@ -217,10 +217,10 @@ void appendCellText(QByteArray &out, ColumnType type, const QVariant &value)
     }
     switch (type) {
     case ColumnType::Integer:
-        out += QByteArray::number(value.toInt());
+        appendJsonInteger(out, value.toInt());
         return;
     case ColumnType::LargeInt:
-        out += QByteArray::number(value.toLongLong());
+        appendJsonInteger(out, value.toLongLong());
         return;
     case ColumnType::Float:
     case ColumnType::Currency:

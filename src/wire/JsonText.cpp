@@ -4,6 +4,7 @@
 #include <QJsonObject>
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 
 namespace wire {
@@ -116,17 +117,28 @@ void appendJsonString(QByteArray &out, QStringView value)
     out += '"';
 }
 
+void appendJsonInteger(QByteArray &out, qint64 value)
+{
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr - digits);
+}
+
 void appendJsonNumber(QByteArray &out, double value)
 {
     if (!std::isfinite(value)) {
         out += "null";
         return;
     }
-    // Whole numbers as integers, the way QJsonDocument writes them.
-    if (value == std::trunc(value) && std::abs(value) < 9007199254740992.0)
-        out += QByteArray::number(qint64(value));
-    else
-        out += QByteArray::number(value, 'g', QLocale::FloatingPointShortest);
+    // Whole numbers as integers, the way QJsonDocument writes them; others in the fewest digits
+    // that read back as the same double. Written in place: a packet writes thousands of them.
+    if (value == std::trunc(value) && std::abs(value) < 9007199254740992.0) {
+        appendJsonInteger(out, qint64(value));
+        return;
+    }
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr - digits);
 }
 
 JsonTexts textsOf(const QJsonArray &values)

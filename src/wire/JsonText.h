@@ -41,6 +41,8 @@ JsonTexts textsOf(const QJsonArray &values);
 void appendJsonString(QByteArray &out, QStringView value);
 // Appends a number as JSON writes it; NaN and infinity as null.
 void appendJsonNumber(QByteArray &out, double value);
+// Appends a whole number as JSON writes it.
+void appendJsonInteger(QByteArray &out, qint64 value);
 // "[a,b,…]"
 QByteArray arrayText(const JsonTexts &items);
 
