@@ -123,7 +123,10 @@ int main(int argc, char **argv)
     StokListesi *liste = w.stokListesi;
     w.pencere->show();
     w.pencere->activateWindow();
-    QTest::qWaitForWindowExposed(w.pencere.get());
+    if (!QTest::qWaitForWindowExposed(w.pencere.get())) {
+        std::fprintf(stderr, "bench_suggest: the window was never shown\n");
+        return 1;
+    }
     araedit->setFocus();
     AramaOnerileri *oneriler = liste->aramaOnerileri();
     QWidget *viewport = oneriler->liste()->gorunum()->viewport();

@@ -50,7 +50,7 @@ struct Message {
     MessageButtons buttons = MessageButton::OK;
     MessageButton focus = MessageButton::OK;
     int helpContext = 0;
-    QString detail; // technical text behind the message, shown on request
+    QString detail{}; // technical text behind the message, shown on request
 };
 
 // Shows messages and questions to the user. The program installs the real dialog; tests install a

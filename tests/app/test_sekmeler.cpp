@@ -52,7 +52,7 @@ private slots:
         QTest::mouseClick(form->findChild<QToolButton *>(u"SpeedButton2"_s), Qt::LeftButton);
         QVERIFY(bitti.wait(10000));
         QVERIFY(liste->veri().recordCount() > 0);
-        QCOMPARE(caption("sstoklistesi"), QString::number(liste->veri().recordCount()) + u"=Stok Listesi");
+        QCOMPARE(caption("sstoklistesi"), QString(QString::number(liste->veri().recordCount()) + u"=Stok Listesi"));
 
         QTest::mouseClick(form->findChild<QToolButton *>(u"SpeedButton1"_s), Qt::LeftButton);
         QVERIFY(!liste->veri().isActive());

@@ -103,7 +103,7 @@ private slots:
     {
         QString metin;
         for (int i = 0; i < 10000; ++i)
-            metin += u"GEN-%1;%2\n"_s.arg(i % 6000, 5, 10, u'0').arg(1 + i % 3);
+            metin += u"GEN-%1;%2\n"_s.arg(i % 6000, 5, 10, QLatin1Char('0')).arg(1 + i % 3);
         QElapsedTimer t;
         t.start();
         const auto satirlar = hizli::listeOku(metin);
