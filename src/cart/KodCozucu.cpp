@@ -94,20 +94,9 @@ QList<Adaylar> kodlariCoz(Connection &bagc, const TSonucBilgisi &sbilgi, const Q
 {
     if (kodlar.isEmpty())
         return {};
-    bool soruldu = false;
     return optional_methods::callOrFallBack(
-        QString::fromUtf16(kodlariBulMetodu),
-        [&] {
-            soruldu = true;
-            return topluCoz(bagc, sbilgi, kodlar);
-        },
-        [&] {
-            if (soruldu) { // the server closes a connection after an error answer
-                bagc.close();
-                bagc.open();
-            }
-            return tekTekCoz(bagc, sbilgi, kodlar);
-        });
+        bagc, QString::fromUtf16(kodlariBulMetodu), [&] { return topluCoz(bagc, sbilgi, kodlar); },
+        [&] { return tekTekCoz(bagc, sbilgi, kodlar); });
 }
 
 } // namespace hizli

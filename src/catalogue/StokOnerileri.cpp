@@ -37,19 +37,10 @@ QJsonObject ilkSatirlar(QJsonObject packet, int adet)
 void StokOnerileriGetir(Connection &acik, const TSonucBilgisi &bilgi, const QString &metin, int adet,
                         data::DataSet &hedef)
 {
-    bool soruldu = false;
     optional_methods::callOrFallBack(
-        QString::fromUtf16(StokOneriMetodu),
+        acik, QString::fromUtf16(StokOneriMetodu),
+        [&] { hedef.SetData(oneriPaketi(acik, bilgi.CARINO(), metin, adet)); },
         [&] {
-            soruldu = true;
-            hedef.SetData(oneriPaketi(acik, bilgi.CARINO(), metin, adet));
-        },
-        [&] {
-            // The server closes a connection after an error answer, "unknown method" too.
-            if (soruldu) {
-                acik.close();
-                acik.open();
-            }
             TServerMethods1Client proxy(acik);
             hedef.SetData(ilkSatirlar(proxy.StokAraGetirVendrik(metin, freshCopy(bilgi)).toObject(), adet));
         });

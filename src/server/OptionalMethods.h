@@ -1,5 +1,6 @@
 #pragma once
 
+#include "server/Connection.h"
 #include "wire/Rpc.h"
 
 #include <QString>
@@ -29,6 +30,28 @@ auto callOrFallBack(const QString &method, Extended extended, Fallback fallback)
         markMissing(method);
     }
     return fallback();
+}
+
+// The same over a connection the caller holds open. The server closes a connection after any error
+// answer, "unknown method" too, so after one the fallback gets the connection opened again.
+template <typename Extended, typename Fallback>
+auto callOrFallBack(Connection &open, const QString &method, Extended extended, Fallback fallback)
+    -> decltype(fallback())
+{
+    bool asked = false; // the fallback after asking follows an "unknown method" answer
+    return callOrFallBack(
+        method,
+        [&] {
+            asked = true;
+            return extended();
+        },
+        [&] {
+            if (asked) {
+                open.close();
+                open.open();
+            }
+            return fallback();
+        });
 }
 
 } // namespace optional_methods
