@@ -8,6 +8,17 @@
 
 namespace appserver {
 
+QString startsWithSql(DatabaseKind backend, const QString &column, const QString &prefix, QVariantList &values)
+{
+    if (backend == DatabaseKind::SQLite) {
+        // Every text that starts with the prefix sorts from it up to, not including, this bound.
+        values << prefix << QString(prefix + QChar(0xFFFF));
+        return QStringLiteral("(%1 >= ? AND %1 < ?)").arg(column);
+    }
+    values.append(QString(likeEscaped(prefix) + u'%'));
+    return QStringLiteral("%1 LIKE ? ESCAPE '\\'").arg(column);
+}
+
 namespace {
 
 constexpr int minTrigramWord = 3;
@@ -47,25 +58,13 @@ QString candidatesSql(DatabaseKind backend, const QStringList &words, QVariantLi
 
     QStringList conditions;
     *from = QStringLiteral("stok s");
-    if (backend == DatabaseKind::PostgreSQL) {
-        if (!longWords.isEmpty()) {
-            for (const QString &word : words) {
-                conditions.append(QStringLiteral("s.arama LIKE ? ESCAPE '\\'"));
-                values.append(QString(u'%' + likeEscaped(word) + u'%'));
-            }
-            return conditions.join(QStringLiteral(" AND "));
-        }
-        const QString prefix = QString(likeEscaped(words.first()) + u'%');
-        conditions.append(QStringLiteral("(s.kod_k LIKE ? ESCAPE '\\' OR s.adi_k LIKE ? ESCAPE '\\'"
-                                         " OR s.marka_k LIKE ? ESCAPE '\\' OR s.barkod = ?)"));
-        values << prefix << prefix << prefix << words.first();
-        for (qsizetype i = 1; i < words.size(); ++i) {
-            conditions.append(QStringLiteral("strpos(s.arama, CAST(? AS TEXT)) > 0"));
-            values.append(words[i]);
+    if (backend == DatabaseKind::PostgreSQL && !longWords.isEmpty()) {
+        for (const QString &word : words) {
+            conditions.append(QStringLiteral("s.arama LIKE ? ESCAPE '\\'"));
+            values.append(QString(u'%' + likeEscaped(word) + u'%'));
         }
         return conditions.join(QStringLiteral(" AND "));
     }
-
     if (!longWords.isEmpty()) {
         *from = QStringLiteral("stok_ara JOIN stok s ON s.stokno = stok_ara.rowid");
         QStringList phrases;
@@ -79,14 +78,17 @@ QString candidatesSql(DatabaseKind backend, const QStringList &words, QVariantLi
         }
         return conditions.join(QStringLiteral(" AND "));
     }
-    // Upper bound of the prefix range: every text starting with the prefix sorts below it.
-    const QString low = words.first();
-    const QString high = low + QChar(0xFFFF);
-    conditions.append(QStringLiteral("((s.kod_k >= ? AND s.kod_k < ?) OR (s.adi_k >= ? AND s.adi_k < ?)"
-                                     " OR (s.marka_k >= ? AND s.marka_k < ?) OR s.barkod = ?)"));
-    values << low << high << low << high << low << high << low;
+    // Only short words: the first as the start of a code, name or brand, or as a whole barcode.
+    const QString &first = words.first();
+    QStringList starts;
+    for (const QString &column : {QStringLiteral("s.kod_k"), QStringLiteral("s.adi_k"), QStringLiteral("s.marka_k")})
+        starts.append(startsWithSql(backend, column, first, values));
+    conditions.append(QStringLiteral("(%1 OR s.barkod = ?)").arg(starts.join(QStringLiteral(" OR "))));
+    values.append(first);
+    const QString contains = backend == DatabaseKind::SQLite ? QStringLiteral("instr(s.arama, ?) > 0")
+                                                             : QStringLiteral("strpos(s.arama, CAST(? AS TEXT)) > 0");
     for (qsizetype i = 1; i < words.size(); ++i) {
-        conditions.append(QStringLiteral("instr(s.arama, ?) > 0"));
+        conditions.append(contains);
         values.append(words[i]);
     }
     return conditions.join(QStringLiteral(" AND "));

@@ -5,6 +5,10 @@
 
 namespace appserver {
 
+// A condition that `column` starts with `prefix`, in the form the column's index serves: a range of
+// texts on SQLite, LIKE 'prefix%' on PostgreSQL. Appends the values it binds.
+QString startsWithSql(DatabaseKind backend, const QString &column, const QString &prefix, QVariantList &values);
+
 // Finds the items whose folded codes, barcode, OEM numbers, name, brand or model
 // contain every word of `text`, best matches first: an exact code, then a code that starts
 // with the text, a code that contains it, a name or brand that starts with it, the rest.

@@ -18,15 +18,7 @@ constexpr int rankedCandidates = 500;
 QList<StockItem> startingWith(Store &store, QLatin1StringView column, const QString &prefix, int count)
 {
     QVariantList values;
-    QString where;
-    if (store.backend() == DatabaseKind::SQLite) {
-        // Every text starting with the prefix sorts below this upper bound.
-        where = QStringLiteral("s.%1 >= ? AND s.%1 < ?").arg(column);
-        values << prefix << QString(prefix + QChar(0xFFFF));
-    } else {
-        where = QStringLiteral("s.%1 LIKE ? ESCAPE '\\'").arg(column);
-        values << QString(likeEscaped(prefix) + u'%');
-    }
+    const QString where = startsWithSql(store.backend(), QStringLiteral("s.") + column, prefix, values);
     values << count;
     QSqlQuery query = runSql(store.database(),
                              QStringLiteral("SELECT %1 FROM stok s WHERE %2 ORDER BY s.%3, s.stokno LIMIT ?")
