@@ -2,11 +2,14 @@
 
 #include "data/SayiBicimle.h"
 #include "model/TSonucBilgisi.h"
+#include "server/ArkaPlanda.h"
 #include "server/CallFrame.h"
 #include "server/LineCalls.h"
 #include "server/MessagePresenter.h"
 #include "wire/columns/Sepet.h"
 #include "wire/columns/StokListesi.h"
+
+#include <QPointer>
 
 namespace {
 
@@ -176,11 +179,35 @@ bool SepetServisi::HepsiniSil()
     return sunucuda(m_bagc, [&](TServerMethods1Client &proxy) { proxy.SepetHepsiniSil(freshCopy(m_sbilgi)); });
 }
 
-bool SepetServisi::ListeEkle(QList<hizli::Aktarilacak> &satirlar)
+void SepetServisi::ListeEkle(QList<hizli::Aktarilacak> satirlar,
+                             std::function<void(const QList<hizli::Aktarilacak> &)> bitti, QObject *context)
 {
-    const bool tamam = sunucuda(m_bagc, [&](TServerMethods1Client &) { hizli::sepeteAktar(m_bagc, m_sbilgi, satirlar); });
-    SepetGetir();
-    return tamam;
+    struct Aktarim {
+        QList<hizli::Aktarilacak> satirlar;
+        std::optional<QString> hata;
+    };
+    auto aktarim = std::make_shared<Aktarim>(Aktarim{std::move(satirlar), {}});
+    std::shared_ptr<Connection> kopya(m_bagc.CloneConnection());
+    auto sbilgi = std::make_shared<TSonucBilgisi>();
+    sbilgi->Kopyala(m_sbilgi);
+    ArkaPlanda([aktarim, kopya, sbilgi] {
+        FrameA frame(*kopya, 1);
+        if (!frame.opened())
+            return;
+        try {
+            hizli::sepeteAktar(frame.connection(), *sbilgi, aktarim->satirlar);
+        } catch (const std::exception &error) {
+            aktarim->hata = QString::fromUtf8(error.what());
+        }
+    })->Await(
+        [this, aktarim, bitti = std::move(bitti), pencere = QPointer<QObject>(context)] {
+            SepetGetir();
+            if (pencere)
+                bitti(aktarim->satirlar);
+            if (aktarim->hata)
+                MesajGoster(*aktarim->hata, MessageKind::Error, MessageButton::OK, MessageButton::OK);
+        },
+        this);
 }
 
 bool SepetServisi::SiparisGonder(int KN, int kt, int td, const QString &aciklama)

@@ -6,6 +6,7 @@
 #include "data/DataSet.h"
 
 #include <QObject>
+#include <functional>
 #include <optional>
 
 class Connection;
@@ -55,9 +56,12 @@ public:
     // Deletes a line or every line on the server; false when that did not happen. The caller reloads.
     bool SatirSil(int sirano);
     bool HepsiniSil();
-    // Adds the waiting lines of an order list (see hizli::sepeteAktar) and reloads the cart. False
-    // when the connection failed before every line was done (the user has been told); the rest wait.
-    bool ListeEkle(QList<hizli::Aktarilacak> &satirlar);
+    // Adds the waiting lines of an order list (see hizli::sepeteAktar) on a worker over a copy of
+    // the connection, then, back on this thread, reloads the cart and calls `bitti` with the lines'
+    // states. A failure before every line was done is shown to the user; the rest stay waiting.
+    // `bitti` is not called once `context` is gone; the cart is reloaded all the same.
+    void ListeEkle(QList<hizli::Aktarilacak> satirlar,
+                   std::function<void(const QList<hizli::Aktarilacak> &)> bitti, QObject *context);
     // Sends the selected lines as an order; false when it was not sent.
     bool SiparisGonder(int KN, int kt, int td, const QString &aciklama);
 

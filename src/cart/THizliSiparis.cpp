@@ -2,6 +2,8 @@
 
 #include "cart/ListeDosyasi.h"
 #include "cart/SepetServisi.h"
+#include "model/TSonucBilgisi.h"
+#include "server/ArkaPlanda.h"
 #include "server/CallFrame.h"
 #include "server/MessagePresenter.h"
 #include "widgets/DataGrid.h"
@@ -17,6 +19,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 using namespace hizli;
 
@@ -144,9 +148,9 @@ void THizliSiparis::kur()
     m_rapor->setWordWrap(true);
     alt->addWidget(m_rapor, 1);
     QPushButton *kaydet = tus(QStringLiteral("Bulunamayanları Kaydet"), "bulunamayanlariKaydet", this);
-    QPushButton *ekle = tus(QStringLiteral("Sepete Ekle"), "sepeteEkle", this);
+    m_ekle = tus(QStringLiteral("Sepete Ekle"), "sepeteEkle", this);
     QPushButton *kapat = tus(QStringLiteral("Kapat"), "kapat", this);
-    for (QPushButton *t : {kaydet, ekle, kapat})
+    for (QPushButton *t : {kaydet, m_ekle, kapat})
         alt->addWidget(t);
     duzen->addLayout(alt);
 
@@ -160,7 +164,7 @@ void THizliSiparis::kur()
     connect(m_adaylar, &QComboBox::activated, this, [this](int i) { adaySec(m_grid->focusedRow(), i); });
     connect(m_duzelt, &QLineEdit::returnPressed, this, [this] { duzelt(m_grid->focusedRow(), m_duzelt->text()); });
     connect(kaydet, &QPushButton::clicked, this, &THizliSiparis::bulunamayanlariKaydet);
-    connect(ekle, &QPushButton::clicked, this, &THizliSiparis::sepeteEkle);
+    connect(m_ekle, &QPushButton::clicked, this, &THizliSiparis::sepeteEkle);
     connect(kapat, &QPushButton::clicked, this, &QDialog::accept);
     resize(1200, 700);
 }
@@ -225,34 +229,67 @@ void THizliSiparis::dosyadanYukle()
     }
 }
 
+// The codes of one lookup and where they stand in the list; a line corrected meanwhile no longer
+// holds its code and keeps waiting for the next lookup.
+struct THizliSiparis::Arama {
+    QStringList kodlar;
+    QList<qsizetype> yerler;
+    QList<Adaylar> bulunan;
+    std::optional<QString> hata;
+};
+
 void THizliSiparis::coz()
 {
     m_cozumler.resize(m_liste.size());
-    QStringList kodlar;
-    QList<qsizetype> yerler;
+    if (m_aranan > 0) {
+        m_yeniden = true;
+        yenile();
+        return;
+    }
+    auto arama = std::make_shared<Arama>();
     for (qsizetype i = 0; i < m_liste.size(); ++i) {
         if (!m_cozumler[i].soruldu && !m_liste.at(i).okunamadi) {
-            kodlar.append(m_liste.at(i).kod);
-            yerler.append(i);
+            arama->kodlar.append(m_liste.at(i).kod);
+            arama->yerler.append(i);
         }
     }
-    if (!kodlar.isEmpty()) {
-        FrameA frame(m_servis.connection(), 1);
-        if (frame.opened()) {
-            try {
-                const QList<Adaylar> bulunan = kodlariCoz(frame.connection(), m_servis.sessionRecord(), kodlar);
-                for (qsizetype k = 0; k < yerler.size(); ++k) {
-                    Cozum &c = m_cozumler[yerler[k]];
-                    c.soruldu = true;
-                    c.adaylar = bulunan.value(k);
-                    c.secilen = c.adaylar.size() == 1 ? 0 : -1;
-                }
-            } catch (const std::exception &error) {
-                hata(error);
-            }
-        }
-    }
+    m_aranan = arama->kodlar.size();
     yenile();
+    if (arama->kodlar.isEmpty())
+        return;
+    std::shared_ptr<Connection> kopya(m_servis.connection().CloneConnection());
+    auto sbilgi = std::make_shared<TSonucBilgisi>();
+    sbilgi->Kopyala(m_servis.sessionRecord());
+    ArkaPlanda([arama, kopya, sbilgi] {
+        FrameA frame(*kopya, 1);
+        if (!frame.opened())
+            return;
+        try {
+            arama->bulunan = kodlariCoz(frame.connection(), *sbilgi, arama->kodlar);
+        } catch (const std::exception &error) {
+            arama->hata = QString::fromUtf8(error.what());
+        }
+    })->Await([this, arama] { cozuldu(*arama); }, this);
+}
+
+void THizliSiparis::cozuldu(const Arama &arama)
+{
+    for (qsizetype k = 0; k < arama.bulunan.size() && k < arama.yerler.size(); ++k) {
+        const qsizetype yer = arama.yerler[k];
+        Cozum &c = m_cozumler[yer];
+        if (c.soruldu || m_liste.at(yer).kod != arama.kodlar[k])
+            continue;
+        c.soruldu = true;
+        c.adaylar = arama.bulunan[k];
+        c.secilen = c.adaylar.size() == 1 ? 0 : -1;
+    }
+    m_aranan = 0;
+    if (std::exchange(m_yeniden, false))
+        coz();
+    else
+        yenile();
+    if (arama.hata)
+        MesajGoster(*arama.hata, MessageKind::Error, MessageButton::OK, MessageButton::OK);
 }
 
 void THizliSiparis::yenile()
@@ -262,6 +299,7 @@ void THizliSiparis::yenile()
     if (odak >= 0 && odak < m_veri.recordCount())
         m_grid->setFocusedRow(odak);
     odakDegisti(m_grid->focusedRow());
+    durumYaz();
 }
 
 void THizliSiparis::odakDegisti(int satir)
@@ -319,14 +357,39 @@ QList<Aktarilacak> THizliSiparis::aktarilacaklar() const
 
 void THizliSiparis::sepeteEkle()
 {
+    if (mesgul())
+        return;
     QList<Aktarilacak> satirlar = aktarilacaklar();
     if (satirlar.isEmpty())
         return;
-    m_servis.ListeEkle(satirlar);
+    m_ekleniyor = true;
+    durumYaz();
+    m_servis.ListeEkle(std::move(satirlar), [this](const QList<Aktarilacak> &sonuc) { eklendi(sonuc); }, this);
+}
+
+void THizliSiparis::eklendi(const QList<Aktarilacak> &satirlar)
+{
     for (const Aktarilacak &s : satirlar)
         m_aktarimlar.insert(s.aday.stokno, s.durum);
+    m_ekleniyor = false;
     yenile();
-    m_rapor->setText(rapor());
+}
+
+void THizliSiparis::done(int sonuc)
+{
+    if (!m_ekleniyor)
+        QDialog::done(sonuc);
+}
+
+void THizliSiparis::durumYaz()
+{
+    m_ekle->setEnabled(!mesgul());
+    if (m_ekleniyor)
+        m_rapor->setText(QStringLiteral("Satırlar sepete ekleniyor…"));
+    else if (m_aranan > 0)
+        m_rapor->setText(QStringLiteral("%1 kod aranıyor…").arg(m_aranan));
+    else
+        m_rapor->setText(m_aktarimlar.isEmpty() ? QString() : rapor());
 }
 
 QString THizliSiparis::rapor() const

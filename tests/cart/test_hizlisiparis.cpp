@@ -58,7 +58,10 @@ private slots:
         liste_fixture::ikinciDvr2002(db);
 
         THizliSiparis pencere(*servis);
-        pencere.metniEkle(u"KRM-1001\t2\nDVR-2002;1\nYOK-1\n---\n8690000000017 3\n"_s);
+        // The second paste comes while the first is being looked up, and is looked up after it.
+        pencere.metniEkle(u"KRM-1001\t2\nDVR-2002;1\n"_s);
+        pencere.metniEkle(u"YOK-1\n---\n8690000000017 3\n"_s);
+        QVERIFY(bitti(pencere));
         QCOMPARE(durumlar(pencere), (QStringList{u"Bulundu"_s, u"Birden çok stok: seçiniz"_s, u"Bulunamadı"_s,
                                                  u"Okunamadı"_s, u"Bulundu"_s}));
 
@@ -66,6 +69,7 @@ private slots:
         auto *kod = pencere.findChild<QLineEdit *>(u"kodKutusu"_s);
         QTest::keyClicks(kod, u"dvr 2002"_s);
         QTest::keyClick(kod, Qt::Key_Return);
+        QVERIFY(bitti(pencere));
         QCOMPARE(pencere.liste().size(), 5);
         QCOMPARE(pencere.liste().at(1).miktar, 2.0);
         QCOMPARE(pencere.grid()->focusedRow(), 1);
@@ -74,6 +78,7 @@ private slots:
         const int asil = adaylar[0].stokno == 2 ? 0 : 1;
         pencere.adaySec(1, asil);
         pencere.duzelt(2, u"anf 3003"_s);
+        QVERIFY(bitti(pencere));
         QCOMPARE(durumlar(pencere), (QStringList{u"Bulundu"_s, u"Bulundu"_s, u"Bulundu"_s, u"Okunamadı"_s, u"Bulundu"_s}));
         // The footer's order total is the sum of the found lines.
         double toplam = 0;
@@ -83,8 +88,13 @@ private slots:
         }
         QCOMPARE(pencere.grid()->summaryValue(alan::Tutar, SummaryKind::Sum), toplam);
 
+        // A second press while the first add runs does nothing; one after it finds every line there.
         pencere.sepeteEkle();
+        QVERIFY(pencere.mesgul());
         pencere.sepeteEkle();
+        QVERIFY(bitti(pencere));
+        pencere.sepeteEkle();
+        QVERIFY(bitti(pencere));
         // The barcode and the stock code of item 1 make one cart line of 2 + 3.
         QCOMPARE(sepet(), (QMap<int, double>{{1, 5.0}, {2, 2.0}, {3, 1.0}}));
         QCOMPARE(durumlar(pencere), (QStringList{u"Sepete eklendi"_s, u"Sepete eklendi"_s, u"Sepete eklendi"_s,
@@ -113,6 +123,7 @@ private slots:
         THizliSiparis pencere(*servis);
         pencere.setDosyaSec([&](QWidget *) { return csv; });
         pencere.dosyadanYukle();
+        QVERIFY(bitti(pencere));
         QCOMPARE(durumlar(pencere), (QStringList{u"Bulunamadı"_s, u"Bulundu"_s, u"Bulundu"_s}));
         QCOMPARE(pencere.liste().at(2).miktar, 1.5);
 
@@ -163,6 +174,7 @@ private slots:
 
         THizliSiparis pencere(*servis);
         pencere.satirlariEkle(history::tekrarSatirlari(siparis));
+        QVERIFY(bitti(pencere));
         QCOMPARE(durumlar(pencere), QStringList{u"Bulundu"_s});
         QCOMPARE(pencere.liste().at(0).miktar, 4.0);
         const hizli::Aday *bugun = pencere.cozumler()[0].aday();
@@ -171,10 +183,17 @@ private slots:
         QCOMPARE(bugun->fiyat, 200.0);
         QVERIFY(bugun->fiyat != eskiFiyat);
         pencere.sepeteEkle();
+        QVERIFY(bitti(pencere));
         QCOMPARE(sepet(), (QMap<int, double>{{5, 4.0}}));
     }
 
 private:
+    // Lookups and adds run in the background.
+    static bool bitti(const THizliSiparis &pencere)
+    {
+        return QTest::qWaitFor([&] { return !pencere.mesgul(); }, 10000);
+    }
+
     static QStringList durumlar(const THizliSiparis &pencere)
     {
         QStringList d;
