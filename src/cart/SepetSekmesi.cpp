@@ -16,13 +16,16 @@ Sepet *SepetSekmesiKur(TForm1 &form, SepetServisi &servis)
     baglam.animasyon = form.yuklemeAnimasyonu(QStringLiteral("gifsepet"));
     baglam.baslikYaz = [&form, sayfa](const QString &text) { form.sekmeBasligiYaz(sayfa, text); };
     baglam.hizliSiparis = [&form] { form.hizliSiparisAc(); };
-    form.setHizliSiparisAcici([&form, &servis](const QList<QPair<QString, double>> &satirlar) {
+    auto *sepet = new Sepet(baglam, sayfa);
+    form.setHizliSiparisAcici([&form, &servis, sepet](const QList<QPair<QString, double>> &satirlar) {
         THizliSiparis pencere(servis, &form);
         if (!satirlar.isEmpty())
             pencere.satirlariEkle(satirlar);
         pencere.exec();
+        // The tab's badge counts the lines as the tab last loaded them.
+        if (pencere.sepeteEklendi())
+            sepet->ssepetShow();
     });
-    auto *sepet = new Sepet(baglam, sayfa);
     auto *layout = new QVBoxLayout(sayfa);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sepet);

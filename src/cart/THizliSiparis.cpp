@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -373,6 +374,12 @@ void THizliSiparis::eklendi(const QList<Aktarilacak> &satirlar)
         m_aktarimlar.insert(s.aday.stokno, s.durum);
     m_ekleniyor = false;
     yenile();
+}
+
+bool THizliSiparis::sepeteEklendi() const
+{
+    return std::any_of(m_aktarimlar.cbegin(), m_aktarimlar.cend(),
+                       [](AktarimDurumu d) { return d == AktarimDurumu::Eklendi; });
 }
 
 void THizliSiparis::done(int sonuc)

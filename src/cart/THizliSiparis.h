@@ -50,6 +50,8 @@ public:
     const QList<hizli::Cozum> &cozumler() const { return m_cozumler; }
     DataGrid *grid() const { return m_grid; }
     QString rapor() const;
+    // Some line has gone to the cart since the window opened.
+    bool sepeteEklendi() const;
     // A lookup or an add is running in the background.
     bool mesgul() const { return m_aranan > 0 || m_ekleniyor; }
     void setDosyaSor(DosyaSor sor) { m_dosyaSor = std::move(sor); }
