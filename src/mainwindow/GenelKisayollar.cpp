@@ -36,7 +36,7 @@ void GenelKisayollariKur(TForm1 &form)
                      ssepet, [&form, ssepet] {
                          form.sekmeyiAc(ssepet);
                          if (auto *grid = ssepet->findChild<DataGrid *>())
-                             grid->setFocus(Qt::ShortcutFocusReason);
+                             grid->takeFocus(); // after the load the tab has just started
                      });
     if (auto *sekmeler = form.findChild<QTabWidget *>(QStringLiteral("sPageControl1")))
         sekmeler->setTabToolTip(sekmeler->indexOf(ssepet), kisayolluMetin(QStringLiteral("Sepet"), QKeySequence(Qt::Key_F9)));

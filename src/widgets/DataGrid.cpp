@@ -12,12 +12,14 @@
 #include "widgets/GridView.h"
 #include "widgets/ProportionalWidths.h"
 
+#include <QEvent>
 #include <QHash>
 #include <QMenu>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -68,6 +70,20 @@ DataGrid::DataGrid(QWidget *parent)
 }
 
 DataGrid::~DataGrid() = default;
+
+void DataGrid::takeFocus()
+{
+    m_focusWhenEnabled = !isEnabled();
+    if (!m_focusWhenEnabled)
+        setFocus(Qt::OtherFocusReason);
+}
+
+void DataGrid::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled() && std::exchange(m_focusWhenEnabled, false))
+        setFocus(Qt::OtherFocusReason);
+}
 
 void DataGrid::connectModels()
 {

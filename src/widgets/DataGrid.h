@@ -117,6 +117,9 @@ public:
     QVariant focusedValue(const QString &field) const;
     QString displayText(int sourceRow, const QString &field) const;
     void setRowMenu(QMenu *menu);           // shown on the focused row by a right click
+    // Takes the keyboard focus; while the grid is disabled (a load is filling it), as soon as it is
+    // enabled again.
+    void takeFocus();
 
     // Writes the shown columns with their captions and every row that passes the filters, groups
     // expanded, to an .xlsx workbook. The file gets the extension "xlsx" whatever it was given;
@@ -128,6 +131,9 @@ public:
 signals:
     void rowDoubleClicked(int sourceRow);
     void focusedRowChanged(int sourceRow);
+
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
     void connectModels();
@@ -155,4 +161,5 @@ private:
     QList<GridSummary> m_summaries;
     bool m_customisation = true;
     bool m_syncingCursor = false;
+    bool m_focusWhenEnabled = false;
 };

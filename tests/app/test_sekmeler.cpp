@@ -1,6 +1,7 @@
 #include "cart/Sepet.h"
 #include "cart/SepetSekmesi.h"
 #include "cart/SepetServisi.h"
+#include "cart/THizliSiparis.h"
 #include "catalogue/StokListesi.h"
 #include "catalogue/StokListesiSekmesi.h"
 #include "mainwindow/TForm1.h"
@@ -8,8 +9,11 @@
 #include "tests/support/FixtureSession.h"
 #include "tests/support/ScriptedPresenter.h"
 #include "tests/support/TestServer.h"
+#include "tests/support/WhenShown.h"
 #include "widgets/BadgeTabBar.h"
+#include "widgets/DataGrid.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -64,11 +68,33 @@ private slots:
         QVERIFY(ara());
         liste->veri().first();
         liste->SepeteEkle(liste->veri(), {0, 0, 0, 0}, 10, 2);
+        // F9 from the search box opens the tab, and its lines have the keys once they are loaded.
         QSignalSpy yuklendi(sepet, &Sepet::yuklendi);
-        form->sekmeyiAc(form->sekmeSayfasi(u"ssepet"_s));
+        form->activateWindow();
+        form->aramaKutusu()->setFocus();
+        QTest::keyClick(form->aramaKutusu(), Qt::Key_F9);
         QVERIFY(yuklendi.wait(10000));
         QCOMPARE(caption("ssepet"), u"1=Sepet"_s);
         QCOMPARE(sepet->veri().recordCount(), 1);
+        QTRY_VERIFY(sepet->grid()->isAncestorOf(QApplication::focusWidget()));
+    }
+
+    // The quick order adds behind the tab's back; its badge counts the lines added once it closes.
+    void quickOrderCountsInTheCartBadge()
+    {
+        QSignalSpy yuklendi(sepet, &Sepet::yuklendi);
+        form->sekmeyiAc(form->sekmeSayfasi(u"ssepet"_s));
+        QVERIFY(yuklendi.wait(10000));
+        WhenShown<THizliSiparis> ekle([](THizliSiparis *pencere) {
+            const auto bitti = [pencere] { return !pencere->mesgul(); };
+            QVERIFY(QTest::qWaitFor(bitti, 10000));
+            pencere->sepeteEkle();
+            QVERIFY(QTest::qWaitFor(bitti, 10000));
+            pencere->accept();
+        });
+        form->hizliSiparisAc({{u"KRM-1001"_s, 2}, {u"ANF-3003"_s, 1}});
+        QVERIFY(yuklendi.wait(10000));
+        QCOMPARE(caption("ssepet"), u"2=Sepet"_s);
     }
 
     void anotherCustomerEmptiesTheListAndReloadsTheCart()
