@@ -1,7 +1,7 @@
 #include "cart/HizliSiparisSatirlari.h"
 
+#include "cart/SatirHesabi.h"
 #include "data/DataSet.h"
-#include "data/Money.h"
 #include "data/SayiBicimle.h"
 #include "wire/DataPacket.h"
 
@@ -71,9 +71,11 @@ void gridVerisi(const Liste &liste, const QList<Cozum> &cozumler, const QHash<in
             paket.addRow({int(i + 1), satir.kod, satir.miktar, {}, {}, {}, {}, {}, {}, {}, {}, {}, durum});
             continue;
         }
+        // The line totals as the cart line will hold them: the discounts applied to the whole line,
+        // then rounded, not the rounded unit price times the quantity.
+        const orders::SatirTutarlari t = orders::Hesapla(a->fiyat, satir.miktar, a->oranlar, a->kdv);
         paket.addRow({int(i + 1), satir.kod, satir.miktar, a->stokkodu, a->adi, a->marka, a->net, a->kdvDahil, a->durum,
-                      a->durum2, data::Yuvarla(a->net * satir.miktar), data::Yuvarla(a->kdvDahil * satir.miktar),
-                      durum});
+                      a->durum2, t.satir.NetTutar, t.genelTutar, durum});
     }
     veri.SetData(paket.toJson());
     data::SayiBicimle(veri);

@@ -1,4 +1,5 @@
 #include "cart/ListeDosyasi.h"
+#include "cart/SatirHesabi.h"
 #include "cart/SepetServisi.h"
 #include "cart/THizliSiparis.h"
 #include "data/DataSet.h"
@@ -80,11 +81,11 @@ private slots:
         pencere.duzelt(2, u"anf 3003"_s);
         QVERIFY(bitti(pencere));
         QCOMPARE(durumlar(pencere), (QStringList{u"Bulundu"_s, u"Bulundu"_s, u"Bulundu"_s, u"Okunamadı"_s, u"Bulundu"_s}));
-        // The footer's order total is the sum of the found lines.
+        // The footer's order total is the sum of the found lines, each priced as its cart line.
         double toplam = 0;
         for (qsizetype i = 0; i < pencere.liste().size(); ++i) {
             if (const hizli::Aday *a = pencere.cozumler()[i].aday())
-                toplam += a->net * pencere.liste().at(i).miktar;
+                toplam += orders::Hesapla(a->fiyat, pencere.liste().at(i).miktar, a->oranlar, a->kdv).satir.NetTutar;
         }
         QCOMPARE(pencere.grid()->summaryValue(alan::Tutar, SummaryKind::Sum), toplam);
 
@@ -153,7 +154,7 @@ private slots:
             Connection c;
             c.open();
             TServerMethods1Client proxy(c);
-            QCOMPARE(proxy.SepetEkle2(freshCopy(sbilgi), sbilgi.CARINO(), 5, u"8690000000055"_s, u"Hava Filtresi"_s, 4,
+            QCOMPARE(proxy.SepetEkle2(freshCopy(sbilgi), sbilgi.CARINO(), 5, u"8690000000055"_s, u"Hava Filtresi"_s, 7,
                                       20, 145.75, 0, sbilgi.Sirano(), 0, 0, 0, 0),
                      1);
         }
@@ -165,7 +166,7 @@ private slots:
         }
         QSqlQuery son(db);
         QVERIFY(son.exec(u"SELECT MAX(idno) FROM siparis"_s) && son.next());
-        QVERIFY(QSqlQuery(db).exec(u"UPDATE stok SET listefiyat = 200 WHERE stokno = 5"_s));
+        QVERIFY(QSqlQuery(db).exec(u"UPDATE stok SET listefiyat = 199.99 WHERE stokno = 5"_s));
 
         data::DataSet siparis;
         history::SiparisAyrintiGetir(*bagc, sbilgi.CARINO(), son.value(0).toInt(), siparis);
@@ -176,15 +177,18 @@ private slots:
         pencere.satirlariEkle(history::tekrarSatirlari(siparis));
         QVERIFY(bitti(pencere));
         QCOMPARE(durumlar(pencere), QStringList{u"Bulundu"_s});
-        QCOMPARE(pencere.liste().at(0).miktar, 4.0);
+        QCOMPARE(pencere.liste().at(0).miktar, 7.0);
         const hizli::Aday *bugun = pencere.cozumler()[0].aday();
         QVERIFY(bugun);
         QCOMPARE(bugun->stokno, 5);
-        QCOMPARE(bugun->fiyat, 200.0);
+        QCOMPARE(bugun->fiyat, 199.99);
         QVERIFY(bugun->fiyat != eskiFiyat);
         pencere.sepeteEkle();
         QVERIFY(bitti(pencere));
-        QCOMPARE(sepet(), (QMap<int, double>{{5, 4.0}}));
+        QCOMPARE(sepet(), (QMap<int, double>{{5, 7.0}}));
+        // The window's total is the one the cart then shows, to the kuruş.
+        QCOMPARE(pencere.grid()->summaryValue(alan::Tutar, SummaryKind::Sum),
+                 servis->veri().value(0, servis->veri().fieldByName(u"NETTUTAR"_s)->index()).toDouble());
     }
 
 private:
