@@ -3,6 +3,7 @@
 #include "widgets/GridColumnModel.h"
 #include "widgets/NumberFit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QImage>
@@ -14,6 +15,13 @@ namespace {
 
 constexpr int kTextPadding = 4;
 constexpr int kIconSize = 24;
+
+// Where a figure of the view's cell may be drawn: the part of `area` the view shows across.
+QRect figureArea(const QRect &area, const QWidget *view)
+{
+    const auto *scroll = qobject_cast<const QAbstractScrollArea *>(view);
+    return scroll ? partInView(area, 0, scroll->viewport()->width() - 1) : area;
+}
 
 QRect centredSquare(const QRect &area, int side)
 {
@@ -78,9 +86,10 @@ void GridDelegate::paintGroupFooter(QPainter *painter, const QStyleOptionViewIte
 {
     painter->fillRect(option.rect, m_styles->footerBackground);
     painter->setPen(m_styles->text);
-    const QRect area = option.rect.adjusted(kTextPadding, 0, -kTextPadding, 0);
-    painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter,
-                      fitFigure(index.data().toString(), option.fontMetrics, area.width()));
+    const QRect area = figureArea(option.rect.adjusted(kTextPadding, 0, -kTextPadding, 0), option.widget);
+    if (area.width() > 0)
+        painter->drawText(area, Qt::AlignRight | Qt::AlignVCenter,
+                          fitFigure(index.data().toString(), option.fontMetrics, area.width()));
 }
 
 void GridDelegate::paintData(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -123,9 +132,13 @@ void GridDelegate::paintData(QPainter *painter, const QStyleOptionViewItem &opti
     }
     int flags = int(column.alignment);
     QString text = index.data().toString();
-    const QRect area = option.rect.adjusted(kTextPadding, 1, -kTextPadding, -1);
-    if (isFigure(index.data(GridRole::Raw)))
+    QRect area = option.rect.adjusted(kTextPadding, 1, -kTextPadding, -1);
+    if (isFigure(index.data(GridRole::Raw))) {
+        area = figureArea(area, option.widget);
+        if (area.width() <= 0)
+            return;
         text = fitFigure(text, option.fontMetrics, area.width());
+    }
     if (column.kind == ColumnKind::Text)
         text = option.fontMetrics.elidedText(text, Qt::ElideRight, area.width());
     else

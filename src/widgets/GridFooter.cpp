@@ -31,14 +31,17 @@ void GridFooter::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), m_styles->footerBackground);
     painter.setPen(m_styles->text);
-    // Where the header's sections start, relative to this row.
+    // Where the header's sections start, relative to this row, and how far the columns in view reach
+    // (not under the rows' scroll bar).
     const int offset = m_header->mapTo(window(), QPoint()).x() - mapTo(window(), QPoint()).x();
+    const int inViewRight = offset + m_header->width() - 1;
     for (auto it = m_texts.cbegin(); it != m_texts.cend(); ++it) {
         const int column = it.key();
         if (m_header->isSectionHidden(column))
             continue;
         const QRect cell(offset + m_header->sectionViewportPosition(column), 0, m_header->sectionSize(column), height());
-        const QRect area = cell.adjusted(4, 0, -4, 0);
-        painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, fitFigure(it.value(), fontMetrics(), area.width()));
+        const QRect area = partInView(cell.adjusted(4, 0, -4, 0), offset, inViewRight);
+        if (area.width() > 0)
+            painter.drawText(area, Qt::AlignRight | Qt::AlignVCenter, fitFigure(it.value(), fontMetrics(), area.width()));
     }
 }

@@ -3,6 +3,7 @@
 #include "data/CellValue.h"
 
 #include <QFontMetrics>
+#include <QRect>
 
 bool looksLikeNumber(const QString &text)
 {
@@ -32,6 +33,14 @@ QString fitFigure(const QString &figure, const QFontMetrics &metrics, int width)
         return figure;
     const int hash = qMax(1, metrics.horizontalAdvance(u'#'));
     return QString(qMax(1, width / hash), u'#');
+}
+
+QRect partInView(const QRect &area, int left, int right)
+{
+    QRect part = area;
+    part.setLeft(qMax(area.left(), left));
+    part.setRight(qMin(area.right(), right));
+    return part;
 }
 
 QString fitNumber(const QString &text, const QFontMetrics &metrics, int width)

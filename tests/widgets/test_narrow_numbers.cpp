@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -84,6 +86,18 @@ QStringList cutFigures(const QList<TextRecorder::Drawn> &drawn)
     return cut;
 }
 
+// Figures drawn beyond what `span` shows across, say the part of a column that is scrolled out of
+// view: the widget's own edge would cut them where no clip of the painter's does.
+QStringList figuresBeyond(const QList<TextRecorder::Drawn> &drawn, const QRect &span)
+{
+    QStringList beyond;
+    for (const TextRecorder::Drawn &text : drawn) {
+        if (looksLikeNumber(text.text) && (text.box.left() < span.left() - 0.5 || text.box.right() > span.right() + 1.5))
+            beyond.append(text.text);
+    }
+    return beyond;
+}
+
 QStringList texts(const QList<TextRecorder::Drawn> &drawn)
 {
     QStringList all;
@@ -132,18 +146,21 @@ private slots:
     {
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("fitsInside");
-        QTest::newRow("wide") << 1000 << true;
+        QTest::addColumn<bool>("wholeInView"); // the amounts' column fits the view, scrolled to it
+        QTest::newRow("wide") << 1000 << true << true;
         // By weight the amounts get too little, but the names leave room to spare.
-        QTest::newRow("room beside") << 360 << true;
+        QTest::newRow("room beside") << 360 << true << true;
         // No room left: the amounts keep their width and the grid scrolls sideways.
-        QTest::newRow("narrow") << 200 << false;
-        QTest::newRow("very narrow") << 120 << false;
+        QTest::newRow("narrow") << 200 << false << true;
+        // Narrower than the amounts themselves: they can only show as hashes.
+        QTest::newRow("very narrow") << 120 << false << false;
     }
 
     void gridNeverShowsACutFigure()
     {
         QFETCH(int, width);
         QFETCH(bool, fitsInside);
+        QFETCH(bool, wholeInView);
         std::unique_ptr<data::DataSet> orders = makeOrders();
         DataGrid grid;
         grid.setColumns({{.field = u"ADI"_s, .caption = u"Açıklama"_s, .weight = 3},
@@ -161,15 +178,21 @@ private slots:
         QVERIFY(grid.columnWidth(u"NETTUTAR"_s) > grid.fontMetrics().horizontalAdvance(total));
         const QList<TextRecorder::Drawn> drawn = paintedTexts(&grid);
         QCOMPARE(cutFigures(drawn), QStringList());
-        const QStringList shown = texts(drawn);
-        QVERIFY2(std::none_of(shown.cbegin(), shown.cend(), [](const QString &t) { return t.startsWith(u'#'); }),
-                 qPrintable(shown.join(u" | ")));
+        // Rows and footer alike show only whole figures within the part of the columns in view.
+        const QWidget *viewport = grid.view()->viewport();
+        QCOMPARE(figuresBeyond(drawn, QRect(viewport->mapTo(&grid, QPoint()), viewport->size())), QStringList());
         const int columns = grid.columnWidth(u"ADI"_s) + grid.columnWidth(u"MIKTAR"_s) + grid.columnWidth(u"NETTUTAR"_s);
         QCOMPARE(columns <= width - 30, fitsInside);
-        if (fitsInside) {
-            QVERIFY2(shown.contains(big), qPrintable(shown.join(u" | ")));
-            QVERIFY2(shown.contains(total), qPrintable(shown.join(u" | ")));
+        // A column partly out of view shows hashes until it is scrolled into view, whole.
+        if (!fitsInside) {
+            QScrollBar *across = grid.view()->horizontalScrollBar();
+            across->setValue(across->maximum());
         }
+        const QStringList shown = texts(paintedTexts(&grid));
+        const bool hashes = std::any_of(shown.cbegin(), shown.cend(), [](const QString &t) { return t.startsWith(u'#'); });
+        QVERIFY2(hashes != wholeInView, qPrintable(shown.join(u" | ")));
+        QVERIFY2(shown.contains(big) == wholeInView, qPrintable(shown.join(u" | ")));
+        QVERIFY2(shown.contains(total) == wholeInView, qPrintable(shown.join(u" | ")));
     }
 
     void roomForFigures_data()
