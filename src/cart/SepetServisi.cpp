@@ -182,30 +182,21 @@ bool SepetServisi::HepsiniSil()
 void SepetServisi::ListeEkle(QList<hizli::Aktarilacak> satirlar,
                              std::function<void(const QList<hizli::Aktarilacak> &)> bitti, QObject *context)
 {
-    struct Aktarim {
-        QList<hizli::Aktarilacak> satirlar;
-        std::optional<QString> hata;
-    };
-    auto aktarim = std::make_shared<Aktarim>(Aktarim{std::move(satirlar), {}});
+    auto aktarilan = std::make_shared<QList<hizli::Aktarilacak>>(std::move(satirlar));
     std::shared_ptr<Connection> kopya(m_bagc.CloneConnection());
     auto sbilgi = std::make_shared<TSonucBilgisi>();
     sbilgi->Kopyala(m_sbilgi);
-    ArkaPlanda([aktarim, kopya, sbilgi] {
+    // A failure part of the way reaches the user after the continuation, with the lines done so
+    // far in their states.
+    ArkaPlanda([aktarilan, kopya, sbilgi] {
         FrameA frame(*kopya, 1);
-        if (!frame.opened())
-            return;
-        try {
-            hizli::sepeteAktar(frame.connection(), *sbilgi, aktarim->satirlar);
-        } catch (const std::exception &error) {
-            aktarim->hata = QString::fromUtf8(error.what());
-        }
+        if (frame.opened())
+            hizli::sepeteAktar(frame.connection(), *sbilgi, *aktarilan);
     })->Await(
-        [this, aktarim, bitti = std::move(bitti), pencere = QPointer<QObject>(context)] {
+        [this, aktarilan, bitti = std::move(bitti), pencere = QPointer<QObject>(context)] {
             SepetGetir();
             if (pencere)
-                bitti(aktarim->satirlar);
-            if (aktarim->hata)
-                MesajGoster(*aktarim->hata, MessageKind::Error, MessageButton::OK, MessageButton::OK);
+                bitti(*aktarilan);
         },
         this);
 }

@@ -20,7 +20,6 @@
 #include <QResizeEvent>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <optional>
 #include <utility>
 
 using namespace hizli;
@@ -236,7 +235,6 @@ struct THizliSiparis::Arama {
     QStringList kodlar;
     QList<qsizetype> yerler;
     QList<Adaylar> bulunan;
-    std::optional<QString> hata;
 };
 
 void THizliSiparis::coz()
@@ -261,15 +259,11 @@ void THizliSiparis::coz()
     std::shared_ptr<Connection> kopya(m_servis.connection().CloneConnection());
     auto sbilgi = std::make_shared<TSonucBilgisi>();
     sbilgi->Kopyala(m_servis.sessionRecord());
+    // A failed lookup leaves its lines unasked; the error reaches the user after the continuation.
     ArkaPlanda([arama, kopya, sbilgi] {
         FrameA frame(*kopya, 1);
-        if (!frame.opened())
-            return;
-        try {
+        if (frame.opened())
             arama->bulunan = kodlariCoz(frame.connection(), *sbilgi, arama->kodlar);
-        } catch (const std::exception &error) {
-            arama->hata = QString::fromUtf8(error.what());
-        }
     })->Await([this, arama] { cozuldu(*arama); }, this);
 }
 
@@ -289,8 +283,6 @@ void THizliSiparis::cozuldu(const Arama &arama)
         coz();
     else
         yenile();
-    if (arama.hata)
-        MesajGoster(*arama.hata, MessageKind::Error, MessageButton::OK, MessageButton::OK);
 }
 
 void THizliSiparis::yenile()
