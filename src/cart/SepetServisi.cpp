@@ -10,6 +10,7 @@
 #include "wire/columns/StokListesi.h"
 
 #include <QPointer>
+#include <exception>
 
 namespace {
 
@@ -183,18 +184,31 @@ void SepetServisi::ListeEkle(QList<hizli::Aktarilacak> satirlar,
                              std::function<void(const QList<hizli::Aktarilacak> &)> bitti, QObject *context)
 {
     auto aktarilan = std::make_shared<QList<hizli::Aktarilacak>>(std::move(satirlar));
+    auto yuklenen = std::make_shared<data::DataSet>();
     std::shared_ptr<Connection> kopya(m_bagc.CloneConnection());
     auto sbilgi = std::make_shared<TSonucBilgisi>();
     sbilgi->Kopyala(m_sbilgi);
-    // A failure part of the way reaches the user after the continuation, with the lines done so
-    // far in their states.
-    ArkaPlanda([aktarilan, kopya, sbilgi] {
-        FrameA frame(*kopya, 1);
-        if (frame.opened())
-            hizli::sepeteAktar(frame.connection(), *sbilgi, *aktarilan);
+    ArkaPlanda([aktarilan, yuklenen, kopya, sbilgi] {
+        std::exception_ptr kesildi;
+        {
+            FrameA frame(*kopya, 1);
+            if (!frame.opened())
+                return;
+            try {
+                hizli::sepeteAktar(frame.connection(), *sbilgi, *aktarilan);
+            } catch (...) {
+                kesildi = std::current_exception();
+            }
+        }
+        // The cart as the adds left it, those before a failure included; the failure reaches the
+        // user after the continuation.
+        SepetGetir(*kopya, sbilgi->CARINO(), *yuklenen);
+        if (kesildi)
+            std::rethrow_exception(kesildi);
     })->Await(
-        [this, aktarilan, bitti = std::move(bitti), pencere = QPointer<QObject>(context)] {
-            SepetGetir();
+        [this, aktarilan, yuklenen, bitti = std::move(bitti), pencere = QPointer<QObject>(context)] {
+            if (yuklenen->isActive())
+                teslimAl(*yuklenen);
             if (pencere)
                 bitti(*aktarilan);
         },

@@ -56,10 +56,11 @@ public:
     // Deletes a line or every line on the server; false when that did not happen. The caller reloads.
     bool SatirSil(int sirano);
     bool HepsiniSil();
-    // Adds the waiting lines of an order list (see hizli::sepeteAktar) on a worker over a copy of
-    // the connection, then, back on this thread, reloads the cart and calls `bitti` with the lines'
-    // states. A failure before every line was done is shown to the user; the rest stay waiting.
-    // `bitti` is not called once `context` is gone; the cart is reloaded all the same.
+    // Adds the waiting lines of an order list (see hizli::sepeteAktar) and reads the cart again, on
+    // a worker over a copy of the connection; then, back on this thread, takes the lines over and
+    // calls `bitti` with the list's states. A failure before every line was done is shown to the
+    // user; the rest stay waiting. `bitti` is not called once `context` is gone; the cart is taken
+    // over all the same.
     void ListeEkle(QList<hizli::Aktarilacak> satirlar,
                    std::function<void(const QList<hizli::Aktarilacak> &)> bitti, QObject *context);
     // Sends the selected lines as an order; false when it was not sent.
