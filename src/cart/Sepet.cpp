@@ -274,11 +274,16 @@ void Sepet::ssepetShow()
     };
     load.handOver = [this](data::DataSet &loaded) { servis.teslimAl(loaded); };
     load.done = [this](bool) {
-        m_baglam.baslikYaz(QString::number(servis.veri().recordCount()) + u"=Sepet");
+        basligiYaz();
         SepetToplamHesapla();
         emit yuklendi();
     };
     loadTab(load, this);
+}
+
+void Sepet::basligiYaz()
+{
+    m_baglam.baslikYaz(QString::number(servis.veri().recordCount()) + u"=Sepet");
 }
 
 void Sepet::CariBakiyeUyariBak()

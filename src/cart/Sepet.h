@@ -37,6 +37,8 @@ public:
     ~Sepet() override;
 
     void ssepetShow();
+    // The tab's caption: the count of the lines loaded, "=" and "Sepet".
+    void basligiYaz();
     // The totals of the selected lines into the footer; runs whenever the lines change.
     void SepetToplamHesapla();
     void Secim(int secim); // "Hepsini Seç" with 1, "Seçimleri Kaldır" with 0

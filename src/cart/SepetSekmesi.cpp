@@ -22,9 +22,9 @@ Sepet *SepetSekmesiKur(TForm1 &form, SepetServisi &servis)
         if (!satirlar.isEmpty())
             pencere.satirlariEkle(satirlar);
         pencere.exec();
-        // The tab's badge counts the lines as the tab last loaded them.
+        // The add has loaded the lines again; the badge counts them.
         if (pencere.sepeteEklendi())
-            sepet->ssepetShow();
+            sepet->basligiYaz();
     });
     auto *layout = new QVBoxLayout(sayfa);
     layout->setContentsMargins(0, 0, 0, 0);

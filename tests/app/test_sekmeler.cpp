@@ -93,7 +93,6 @@ private slots:
             pencere->accept();
         });
         form->hizliSiparisAc({{u"KRM-1001"_s, 2}, {u"ANF-3003"_s, 1}});
-        QVERIFY(yuklendi.wait(10000));
         QCOMPARE(caption("ssepet"), u"2=Sepet"_s);
     }
 
