@@ -26,10 +26,7 @@ void fillCodeIndex(Store &store)
     if (scalarSql(db, QStringLiteral("SELECT 1 FROM stok_kod LIMIT 1")).isValid())
         return; // another call filled it meanwhile
     QSqlQuery query = runSql(db, QStringLiteral("SELECT %1 FROM stok s").arg(stockSelectList()));
-    QList<StockItem> items;
-    while (query.next())
-        items.append(readStockItem(query));
-    indexStockCodes(db, items);
+    indexStockCodes(db, readStockItems(query));
     transaction.commit();
 }
 
@@ -47,8 +44,7 @@ QList<QList<StockItem>> findByCodes(Store &store, const QStringList &codes, int 
         const QString key = codeKey(code);
         if (!key.isEmpty() && maxPerCode > 0) {
             execPrepared(byCode, {key, maxPerCode});
-            while (byCode.next())
-                items.append(readStockItem(byCode));
+            items = readStockItems(byCode);
             byCode.finish();
         }
         found.append(items);

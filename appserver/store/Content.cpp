@@ -13,10 +13,7 @@ QList<StockItem> flaggedItems(const QSqlDatabase &db, const QString &flag, int m
 {
     QSqlQuery q = runSql(db, QStringLiteral("SELECT %1 FROM stok s WHERE s.%2 <> 0 ORDER BY s.stokno DESC LIMIT ?")
                                  .arg(stockSelectList(), flag), {std::max(maxRows, 0)});
-    QList<StockItem> items;
-    while (q.next())
-        items.append(readStockItem(q));
-    return items;
+    return readStockItems(q);
 }
 
 int flaggedCount(const QSqlDatabase &db, const QString &flag, int maxRows)

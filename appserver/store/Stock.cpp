@@ -179,6 +179,14 @@ std::optional<StockItem> findStockItem(const QSqlDatabase &db, int stokno)
     return readStockItem(q);
 }
 
+QList<StockItem> readStockItems(QSqlQuery &query)
+{
+    QList<StockItem> items;
+    while (query.next())
+        items.append(readStockItem(query));
+    return items;
+}
+
 QByteArray stockPicture(const QSqlDatabase &db, int stokno)
 {
     return scalarSql(db, QStringLiteral("SELECT jpeg FROM stok_resim WHERE stokno = ?"), {stokno}).toByteArray();

@@ -33,6 +33,8 @@ std::optional<StockItem> findStockItem(const QSqlDatabase &db, int stokno);
 QString stockSelectList();
 // Reads the columns of stockSelectList() starting at `first`.
 StockItem readStockItem(const QSqlQuery &query, int first = 0);
+// Every row the query has left, read from its first column.
+QList<StockItem> readStockItems(QSqlQuery &query);
 int stockSelectCount();
 
 // What the search index holds for an item: its folded codes (also without separators), name,

@@ -104,10 +104,8 @@ QList<StockItem> stockInOrder(const QSqlDatabase &db, const QList<int> &order)
     QSqlQuery query = runSql(db, QStringLiteral("SELECT %1 FROM stok s WHERE s.stokno IN (%2)")
                                      .arg(stockSelectList(), numbers.join(u',')), {});
     QHash<int, StockItem> found;
-    while (query.next()) {
-        StockItem item = readStockItem(query);
+    for (StockItem &item : readStockItems(query))
         found.insert(item.stokno, std::move(item));
-    }
     QList<StockItem> items;
     items.reserve(order.size());
     for (const int stokno : order) {
@@ -136,10 +134,7 @@ QList<StockItem> rankedStock(Store &store, const QStringList &words, int maxRows
     const QString sql = QStringLiteral("SELECT %1, %2 AS skor FROM %3 ORDER BY skor, s.adi_k, s.stokno LIMIT ?")
                             .arg(stockSelectList(), score, source);
     QSqlQuery query = runSql(store.database(), sql, values);
-    QList<StockItem> items;
-    while (query.next())
-        items.append(readStockItem(query));
-    return items;
+    return readStockItems(query);
 }
 
 } // namespace

@@ -24,10 +24,7 @@ QList<StockItem> startingWith(Store &store, QLatin1StringView column, const QStr
                              QStringLiteral("SELECT %1 FROM stok s WHERE %2 ORDER BY s.%3, s.stokno LIMIT ?")
                                  .arg(stockSelectList(), where, column),
                              values);
-    QList<StockItem> items;
-    while (query.next())
-        items.append(readStockItem(query));
-    return items;
+    return readStockItems(query);
 }
 
 class Suggestions
