@@ -15,11 +15,12 @@ namespace appserver {
 namespace {
 
 // Settings main() has no options for yet come from the environment.
-int environmentNumber(const char *name, int fallback)
+// The number an environment variable sets, when it is one and at least `least`.
+int environmentNumber(const char *name, int fallback, int least = 1)
 {
     bool ok = false;
     const int value = qEnvironmentVariableIntValue(name, &ok);
-    return ok && value > 0 ? value : fallback;
+    return ok && value >= least ? value : fallback;
 }
 
 QString databaseLocation(const AppServerOptions &options)
@@ -48,9 +49,8 @@ public:
         seedAsAsked(*m_store, options);
         m_options.programVersion = environmentNumber("TOLVAR_PROGRAM_VERSION", m_options.programVersion);
         m_options.maxSearchRows = environmentNumber("TOLVAR_SEARCH_LIMIT", m_options.maxSearchRows);
-        bool set = false;
-        const int memory = qEnvironmentVariableIntValue("TOLVAR_SEARCH_MEMORY", &set);
-        m_store->rankedSearches().setLifetime(std::chrono::seconds(set && memory >= 0 ? memory : 10));
+        // Zero seconds turns the memory off.
+        m_store->rankedSearches().setLifetime(std::chrono::seconds(environmentNumber("TOLVAR_SEARCH_MEMORY", 10, 0)));
         WebOptions web{.installerFile = qEnvironmentVariable("TOLVAR_INSTALLER_FILE"), .metrics = options.rpc.metrics};
         web.tls = options.rpc.tls;
         m_web = std::make_unique<WebHost>(m_store, std::move(web));
