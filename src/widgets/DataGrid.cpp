@@ -87,14 +87,18 @@ void DataGrid::changeEvent(QEvent *event)
 
 void DataGrid::connectModels()
 {
-    auto valuesChanged = [this] {
+    auto rowsChanged = [this] {
         recomputeFooter();
         if (isVisible())
             makeRoomForFigures();
-    };
-    auto rowsChanged = [this, valuesChanged] {
-        valuesChanged();
         updateSpans();
+    };
+    // A value changed: the widths are worked out again only when a figure it touched no longer fits,
+    // not on every edit of every row.
+    auto valuesChanged = [this](const QModelIndex &topLeft, const QModelIndex &bottomRight) {
+        recomputeFooter();
+        if (isVisible() && figuresOutgrow(topLeft.row(), bottomRight.row()))
+            makeRoomForFigures();
     };
     connect(m_groups, &QAbstractItemModel::modelReset, this, rowsChanged);
     connect(m_groups, &QAbstractItemModel::rowsInserted, this, rowsChanged);

@@ -145,6 +145,9 @@ private:
     int requireColumn(const QString &field) const;
     int contentWidth(int column) const; // -1 for a picture or drawn column
     int figureWidth(int column) const;  // 0 for a column without figures
+    // Whether a figure of those rows or of the footer needs more than its column has (a range wider
+    // than a sample counts as yes).
+    bool figuresOutgrow(int firstViewRow, int lastViewRow) const;
     QHash<int, QString> summaryTexts(int first, int count) const;
 
     GridStyles m_styles;

@@ -144,6 +144,30 @@ int DataGrid::figureWidth(int column) const
     return width;
 }
 
+bool DataGrid::figuresOutgrow(int firstViewRow, int lastViewRow) const
+{
+    if (lastViewRow - firstViewRow >= kSampleLimit)
+        return true; // more rows than a sample: makeRoomForFigures samples them itself
+    const QFontMetrics metrics(m_view->font());
+    for (int column = 0; column < m_columns->columnCount(); ++column) {
+        if (m_view->isColumnHidden(column))
+            continue;
+        const int room = m_header->sectionSize(column) - kCellPadding;
+        const QString footer = m_footer->text(column);
+        if (looksLikeNumber(footer) && m_footer->fontMetrics().horizontalAdvance(footer) > room)
+            return true;
+        if (m_columns->column(column).kind != ColumnKind::Text)
+            continue;
+        for (int row = firstViewRow; row <= lastViewRow; ++row) {
+            const int source = sourceRowAt(row);
+            if (source >= 0 && isFigure(m_columns->raw(source, column))
+                && metrics.horizontalAdvance(m_columns->text(source, column)) > room)
+                return true;
+        }
+    }
+    return false;
+}
+
 void DataGrid::makeRoomForFigures()
 {
     QList<int> columns;
